@@ -5,12 +5,19 @@ from PIL import Image
 PAGE = 2048
 PADDING = 8
 LARGEST = PAGE - 2 * PADDING
+BACKDROP = PAGE * PAGE // 16  # a picture of more pixels shares no page with small ones, which then draw in one batch
 
 
 def pack(sizes):
     """Shelves the sizes, tallest first. Returns for each page its size and {index: top left corner}."""
+    order = sorted(range(len(sizes)), key=lambda index: sizes[index][::-1], reverse=True)
+    large = [index for index in order if sizes[index][0] * sizes[index][1] > BACKDROP]
+    return _shelve(sizes, [index for index in order if index not in large]) + _shelve(sizes, large)
+
+
+def _shelve(sizes, order):
     pages = []
-    for index in sorted(range(len(sizes)), key=lambda index: sizes[index][::-1], reverse=True):
+    for index in order:
         width, height = (-(-side // PADDING) * PADDING + 2 * PADDING for side in sizes[index])
         shelf, places = _find_shelf(pages, width, height)
         places[index] = (shelf["used"] + PADDING, shelf["top"] + PADDING)

@@ -11,7 +11,7 @@ import numpy as np
 from job import BakeError
 
 INK_WIDTHS = [2.6, 9]  # the line round each shape, and the one round them all
-DEPTH = 6  # of the shaded side
+DEPTH = 7  # of the shaded side
 TOWARDS_LIGHT = np.array([-0.62, -0.85])
 GEOMETRY = ("d", "points", "x", "y", "width", "height", "rx", "ry", "r", "cx", "cy", "x1", "y1", "x2", "y2")
 ROUND = {"stroke-linejoin": "round", "stroke-linecap": "round"}
@@ -27,7 +27,7 @@ def shifted(rgb, towards_hue, turn, saturation, value):
 
 
 def shade_of(rgb):
-    return shifted(rgb, 0.72, 0.028, lambda s: s * 1.04 + 0.09, lambda v: v * 0.8)
+    return shifted(rgb, 0.72, 0.028, lambda s: s * 1.02 + 0.13, lambda v: v * 0.8)
 
 
 def light_of(rgb):
@@ -84,6 +84,17 @@ class Painter:
             raise BakeError(f"{node.place}: a bad transform, ink, depth or thick") from None
         return painted, under if line and outline else None
 
+    def sheen(self, parent, rgb, towards_light):
+        """A paint of the colour that brightens a little towards the light."""
+        name = f"sheen{next(self.ids)}"
+        x, y = towards_light / np.linalg.norm(towards_light) / 2
+        gradient = SubElement(parent, "linearGradient", id=name, x1=f"{0.5 + x:.2f}", y1=f"{0.5 + y:.2f}",
+                              x2=f"{0.5 - x:.2f}", y2=f"{0.5 - y:.2f}")
+        SubElement(gradient, "stop", {"stop-color": shifted(rgb, 0.16, 0.014, lambda s: s * 0.84, lambda v: v + 0.09)})
+        SubElement(gradient, "stop", {"stop-color": shifted(rgb, 0.72, 0.01, lambda s: s + 0.04, lambda v: v * 0.96),
+                                      "offset": "1"})
+        return f"url(#{name})"
+
     def shape(self, node, details, matrix, line, outline, painted, under):
         colour = self.palette.get(f"--{node.get('tone')}", node.get("tone")).strip()
         if not re.fullmatch(r"#[0-9a-fA-F]{6}", colour):
@@ -119,7 +130,7 @@ class Painter:
             draw(painted, fill=shade_of(rgb))
             inside = clipped(painted, 0)
             draw(inside, fill=light_of(rgb), lift=depth)
-            draw(clipped(inside, depth), fill=colour, lift=-(depth * 0.4 + line / 2))
+            draw(clipped(inside, depth), fill=self.sheen(painted, rgb, towards_light), lift=-(depth * 0.4 + line / 2))
         else:
             draw(painted, fill=colour)
         if details:
