@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+class Scheduler;
+
+/// One run: the scene, the clock, the random stream and the engine's systems. There is one at a time; making it and
+/// destroying it both reset the static stores.
+class World {
+public:
+    explicit World(uint64_t seed = 1, DateTime now = DateTime::From(2026, 3, 4, 10));
+    ~World();
+    static World& Current();
+    static bool Exists() { return current_ != nullptr; }
+
+    /// One sixtieth of a second, in the order that docs/architecture.md gives. `draw` is called when the frame is
+    /// ready for its picture.
+    void RunFrame(const std::function<void()>& draw = {});
+    void RunFor(float seconds);
+
+    /// Replaces the scene at the end of this frame, or at once between frames. Kept objects stay.
+    void LoadScene(std::string_view name);
+    const std::string& SceneName() const { return sceneName_; }
+    /// Called with each new scene's root after its fields are bound and before any of it is created.
+    Event<Object&> OnSceneBound;
+
+    /// Tells systems and behaviours that the game is suspended or back.
+    void Focus(bool focused);
+    /// Tells the behaviours that the program is about to end.
+    void Quit();
+    void DrawGizmos();
+    int ObjectCount() const;
+
+private:
+    friend class Behaviour;
+    friend class Component;
+    friend class Object;
+    friend class System;
+    friend struct WorldAccess;
+
+    struct Doom {
+        Ref<Object> object;
+        double at;
+    };
+    struct HookList {
+        std::vector<Behaviour*> members;
+        bool hasGaps = false;
+    };
+
+    Ref<Object> Instance(const Object& original, Ref<Object> parent, const Vec3* position, Quat rotation);
+    Ref<Object> Make(std::string name, Ref<Object> parent);
+    void Condemn(Object& object);
+    void Condemn(Component& component);
+    void Join(Behaviour& behaviour);
+    void Leave(Behaviour& behaviour);
+    void Index(Object& object, bool present);
+    void RunFirstFrames();
+    void RunHooks(ComponentType::Hook hook, void (Behaviour::*call)());
+    void RunSystems(System::Phase phase);
+    void Sweep();
+    void Retire(Component& component);
+    void SwapScene();
+    std::vector<Ref<Object>> ActiveObjects() const;
+
+    static inline World* current_ = nullptr;
+
+    std::unique_ptr<Object> root_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::vector<std::pair<std::unique_ptr<System>, System**>> systems_;
+    std::array<HookList, ComponentType::kHookCount> hooks_;
+    std::vector<Ref<Behaviour>> beginning_;
+    std::map<std::string, std::vector<Object*>, std::less<>> tagged_;
+    std::vector<Ref<Object>> doomed_;
+    std::vector<Ref<Component>> doomedComponents_;
+    std::vector<Doom> delayed_;
+    std::string sceneName_;
+    const Scene* sceneWanted_ = nullptr;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine
