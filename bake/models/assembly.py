@@ -12,7 +12,7 @@ from .values import Options, Scope
 
 PLACING = {"at", "rot", "scale", "mirror", "ring", "repeat", "step", "each", "scatter", "clear", "if", "let", "seed"}
 PAINTING = {"color", "bands", "top", "vary", "bone", "jitter", "twosided"}
-SCATTERING = {"count", "within", "bearing", "centre", "space", "size", "square", "anywhere"}
+SCATTERING = {"count", "within", "bearing", "centre", "space", "size", "square", "turn", "anywhere"}
 SCATTER_TRIES = 40
 UP = np.array([0.0, 1.0, 0.0])
 
@@ -164,6 +164,7 @@ def _copies(options, clearings):
 def _scatter(options, clearings):
     """Copies on the ground, off the clearings and apart from each other. One that finds no room is left out."""
     chance, count, space = options.random, options.count("count"), options.number("space", 0)
+    turn = options.number("turn", 180)
     (near, far), bearings = options.vector("within", 2), options.vector("bearing", 2, [0, 360])
     centre, sizes = options.vector("centre", 2, 0), options.vector("size", 2, 1)
     power = 2 + 6 * options.number("square", 0)
@@ -177,6 +178,6 @@ def _scatter(options, clearings):
             x, z = centre + direction * chance.uniform(near ** 2, far ** 2) ** 0.5
             if (np.hypot(taken[:, 0] - x, taken[:, 1] - z) >= taken[:, 2] + space).all():
                 taken = np.vstack([taken, (x, z, space)])
-                matrix = rotation([0, chance.uniform(0, 360), 0]) * chance.uniform(*sizes)
+                matrix = rotation([0, chance.uniform(-turn, turn), 0]) * chance.uniform(*sizes)
                 yield {"i": i, "n": count}, matrix, np.array([x, 0, z])
                 break

@@ -35,9 +35,15 @@ def mix(a, b, t):
     return a + (b - a) * t
 
 
+def gap(bearing, others):
+    """Degrees from a bearing to the nearest of the others."""
+    return float(np.abs((np.atleast_1d(others) - bearing + 180) % 360 - 180).min(initial=180))
+
+
 FUNCTIONS = {
     "sin": lambda degrees: math.sin(math.radians(degrees)), "cos": lambda degrees: math.cos(math.radians(degrees)),
-    "min": min, "max": max, "abs": abs, "mix": mix, "tint": lambda color, share=1: Color(color.rgb, 1 - share),
+    "min": min, "max": max, "abs": abs, "mix": mix, "gap": gap,
+    "tint": lambda color, share=1: Color(color.rgb, 1 - share),
 }
 CONSTANTS = {"true": 1.0, "false": 0.0, "white": Color((1, 1, 1)), "black": Color((0, 0, 0))}
 
