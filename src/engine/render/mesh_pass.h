@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+struct Model;
+
+/// Draws models, one call each, and keeps their buffers and shaders for as long as the context lasts.
+class MeshPass {
+public:
+    MeshPass();
+    ~MeshPass();
+
+    /// With no `bones` the model is drawn as it was built.
+    void Draw(const Model& model, const Mat4& toWorld, std::span<const Mat4> bones, const Material& material,
+              const MaterialValues& values);
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Animator;
+struct Model;
+
+/// Draws a model in one call. A model with bones is posed by the nearest animator on its object or above, and may be
+/// swapped at any time for another on the same rig.
+class MeshRenderer : public Renderer {
+public:
+    Asset<Model> model;
+    FIELDS(model);
+
+    std::optional<BoundingSphere> Bounds() const override;
+    void Draw(DrawContext& context) override;
+    bool Solid() const override { return Look().blend == Blend::Opaque; }
+};
+
+}  // namespace engine
