@@ -1,4 +1,3 @@
-#if __has_include("engine/assets/model.h")
 #include "engine/render/mesh_pass.h"
 
 #include <fmt/core.h>
@@ -88,11 +87,3 @@ void MeshPass::Draw(const Model& model, const Mat4& toWorld, std::span<const Mat
 }
 
 }  // namespace engine
-#else
-#include "engine/render/mesh_pass.h"
-namespace engine {
-struct MeshPass::Device {};
-MeshPass::MeshPass() = default;
-MeshPass::~MeshPass() = default;
-}  // namespace engine
-#endif

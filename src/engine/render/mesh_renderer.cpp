@@ -1,4 +1,3 @@
-#if __has_include("engine/anim/animator.h")
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/anim/animator.h"
@@ -31,4 +30,3 @@ void MeshRenderer::Draw(DrawContext& context) {
 }
 
 }  // namespace engine
-#endif
