@@ -67,7 +67,8 @@ struct AnimatorTest : WorldTest {
 EventListener: {{}}
 children:
   Body:
-    Animator: {{machine: {}, model: Test/Rig}}
+    MeshRenderer: {{model: Test/Rig}}
+    Animator: {{machine: {}}}
     children:
       Hat: {{BoneSocket: {{bone: Head, offset: [0, 0.5, 0]}}}})",
                                         machine)));

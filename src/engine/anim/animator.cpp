@@ -7,7 +7,7 @@
 
 #include "engine/anim/layer_player.h"
 #include "engine/core/clock.h"
-#include "engine/scene/object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/system.h"
 
 namespace engine {
@@ -65,7 +65,6 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::OnEnable() {
-    Bind();
     Use<AnimationSystem>().Add(*this);
 }
 
@@ -84,10 +83,11 @@ void Animator::Bind() {
 }
 
 void Animator::Rebind() {
+    animated_ = &*(model_ ? model_ : Owner().GetInChildren<MeshRenderer>(true)->model);
     parameters_.clear();
     for (const StateMachine::Parameter& parameter : machine_->parameters) parameters_.push_back(parameter.initial);
     layers_.clear();
-    for (const StateMachine::Layer& layer : machine_->layers) layers_.emplace_back(layer, *model_);
+    for (const StateMachine::Layer& layer : machine_->layers) layers_.emplace_back(layer, *animated_);
     Restart();
 }
 
@@ -142,6 +142,7 @@ void Animator::LayerWeight(int layer, float weight) {
 }
 
 void Animator::Update(double lastFrame) {
+    Bind();
     // Every layer sees a trigger before it is used up, and listeners see the machine only once it has settled.
     std::vector<LayerPlayer::DueEvent> events;
     std::vector<int> usedTriggers;
@@ -184,8 +185,8 @@ void Animator::FootGoal(Foot foot, Vec3 position, Quat rotation, float weight) {
 }
 
 int Animator::BoneNamed(std::string_view name) const {
-    const int bone = model_->FindBone(name);
-    if (bone < 0) throw Fault(fmt::format("{} has no bone \"{}\"", model_->name, name));
+    const int bone = animated_->FindBone(name);
+    if (bone < 0) throw Fault(fmt::format("{} has no bone \"{}\"", animated_->name, name));
     return bone;
 }
 
@@ -203,10 +204,10 @@ void Animator::ApplyGoals(Pose& pose) const {
 const std::vector<Mat4>& Animator::BoneMatrices() {
     Bind();
     if (posedAt_ == clock_) return bones_;
-    Pose pose(*model_);
+    Pose pose(*animated_);
     for (const LayerPlayer& layer : layers_) layer.Apply(clock_, pose);
     ApplyGoals(pose);
-    bones_.resize(model_->bones.size());
+    bones_.resize(animated_->bones.size());
     pose.BoneMatrices(bones_.data());
     posedAt_ = clock_;
     return bones_;
@@ -219,11 +220,10 @@ Mat4 Animator::BoneMatrix(std::string_view bone) {
 
 std::span<const Mat4> Animator::SkinMatrices(const Model& mesh) {
     const std::vector<Mat4>& bones = BoneMatrices();
-    const Model& animated = *model_;
     skin_.resize(mesh.bones.size());
     for (size_t i = 0; i < skin_.size(); ++i) {
         const Bone& bone = mesh.bones[i];
-        const int source = &mesh == &animated ? int(i) : animated.FindBone(bone.name);
+        const int source = &mesh == animated_ ? int(i) : animated_->FindBone(bone.name);
         if (source >= 0) {
             skin_[i] = bones[source] * bone.inverseBind;
         } else {

@@ -90,12 +90,13 @@ private:
     int slot_ = -1;
 
     Asset<StateMachine> machine_;
-    Asset<Model> model_;  ///< Whose skeleton and clips it plays; by default, what the object's renderer shows at first.
+    Asset<Model> model_;  ///< Whose bones and clips it plays; by default, what its renderer shows when it starts.
     bool goals_ = false;
     std::string head_ = "Head";
     std::array<std::string, 2> shins_{"ShinL", "ShinR"};
     FIELDS(machine_, model_, speed_, goals_, head_, shins_);
 
+    const Model* animated_ = nullptr;
     std::vector<float> parameters_;
     std::vector<LayerPlayer> layers_;
     float eventWeight_ = 1;
