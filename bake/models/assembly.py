@@ -73,7 +73,8 @@ class Assembly:
         if "color" in options:
             context = replace(context, colors=options.colors("color"))
         if "bone" in options:
-            context = replace(context, bones=tuple(self._bone(name, options) for name in as_list(options.entry["bone"])))
+            chain = as_list(options.entry["bone"])
+            context = replace(context, bones=tuple(self._bone(name, options) for name in chain))
         if kind == "group":
             mesh = self.group(options.entry["group"], context)
         elif kind == "part":

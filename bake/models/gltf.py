@@ -23,9 +23,9 @@ class _Buffer:
         rows = np.ascontiguousarray(rows, dtype=component).reshape(len(rows), -1)
         self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": rows.nbytes}
                           | ({"target": target} if target else {}))
+        extremes = {"min": rows.min(axis=0).tolist(), "max": rows.max(axis=0).tolist()} if bounds else {}
         self.accessors.append({"bufferView": len(self.views) - 1, "componentType": COMPONENT_TYPES[component],
-                               "count": len(rows), "type": ELEMENT_TYPES[rows.shape[1]]}
-                              | ({"min": rows.min(axis=0).tolist(), "max": rows.max(axis=0).tolist()} if bounds else {}))
+                               "count": len(rows), "type": ELEMENT_TYPES[rows.shape[1]], **extremes})
         self.data += rows.tobytes() + bytes(-rows.nbytes % 4)
         return len(self.accessors) - 1
 
@@ -50,7 +50,8 @@ def encode(model):
                  "accessors": buffer.accessors}
     text = json.dumps(document, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(buffer.data), b"BIN") + buffer.data
+    chunks = b"".join(struct.pack("<I4s", len(data), kind) + data
+                      for kind, data in ((b"JSON", text), (b"BIN", buffer.data)))
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 

@@ -131,4 +131,5 @@ def _targets(target, skeleton):
         return [(skeleton.names.index(name), channel, 1)]
     if f"{name}R" not in skeleton.names:
         fail(target, f"unknown bone '{name}'")
-    return [(skeleton.names.index(f"{name}R"), channel, 1), (skeleton.names.index(f"{name}L"), channel, MIRROR[channel])]
+    return [(skeleton.names.index(f"{name}R"), channel, 1),
+            (skeleton.names.index(f"{name}L"), channel, MIRROR[channel])]
