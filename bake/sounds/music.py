@@ -23,8 +23,6 @@ def _to_midi(bench, source, midi):
     remark = re.search(r"^(?:Error|Warning)(?: in line-char (\d+)-\d+)? *: *(.*)", report, re.MULTILINE)
     if remark:
         raise BakeError(f"{source}:{remark[1] or 1}: {remark[2].strip()}")
-    if not midi.exists():
-        raise BakeError(f"{source}:1: no tune; one starts with X:1")
     return midi.read_bytes()
 
 

@@ -79,7 +79,7 @@ class BrokenSourcesTest(unittest.TestCase):
             ("sounds/a.yaml", "x:\n  layers: ]", ":2: "),
             ("music/a.abc", TUNE + "CDEF | CDE | CDEF |\n", ":7: "),
             ("music/a.abc", TUNE + "CDEF |\nQ:1/4=90\nCDEF |\n", ":1: a loop keeps one tempo"),
-            ("music/a.abc", "la la la\n", ":1: "),
+            ("music/a.abc", "la la la\n", ":2: No tune"),
         ]
         for name, text, message in cases:
             with self.subTest(text), tempfile.TemporaryDirectory() as folder:

@@ -36,7 +36,10 @@ public:
     void Tag(std::string_view tag);
     bool HasTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void Layer(std::string_view name) { layer_ = LayerIndex(name); }
+    void Layer(std::string_view name) {
+        layer_ = LayerIndex(name);
+        MarkMoved();  // So that its colliders take note.
+    }
 
     /// Its own switch.
     bool Active() const { return active_; }
