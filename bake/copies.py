@@ -1,7 +1,7 @@
 """Sources that the game reads as they are written."""
 from job import Job, sources
 
-FOLDERS = ["animators", "materials", "pages", "scenes", "shaders", "templates"]
+FOLDERS = ["animators", "materials", "pages", "scenes", "settings", "shaders", "templates"]
 
 
 def copy(bench, source):

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace platform {
+
+/// The local rewarded video: a full-screen clip that ends by itself, or early by its close button or the back key.
+class VideoClip : public engine::Behaviour {
+public:
+    struct Outcome {
+        bool watched = false;  ///< To its end.
+        bool tapped = false;
+    };
+
+    static void Play(std::function<void(Outcome)> done);
+
+    void OnFrame() override;
+
+private:
+    void Close();
+
+    float seconds = 5;
+    FIELDS(seconds);
+
+    float played_ = 0;
+    Outcome outcome_;
+    std::function<void(Outcome)> done_;
+};
+
+}  // namespace platform
