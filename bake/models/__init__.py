@@ -3,15 +3,19 @@ from pathlib import Path
 
 from job import Job, sources
 
-from . import gltf
+from . import gltf, portraits
 from .model import build_models
 from .recipe import FOLDER, LIBRARY
+
+PORTRAYED = "Monsters"  # each model in this folder also becomes the sprite "Monsters/<name>"
 
 
 def jobs(root):
     for name in sources(root, FOLDER, "*.yaml"):
         if not name.startswith(f"{LIBRARY}/"):
             yield Job(name, make, (name,))
+    if files := sources(root, f"{FOLDER}/{PORTRAYED}", "*.yaml"):
+        yield Job("portraits", portraits.make_atlas, (PORTRAYED, tuple(files)))
 
 
 def make(bench, name):

@@ -32,7 +32,11 @@ def make_atlas(bench, folder, files):
         first = seen.setdefault(sprite.name.lower(), sprite)
         if first is not sprite:
             raise BakeError(f"{sprite.place}: the name '{sprite.name}' is taken at {first.place}")
+    write_atlas(bench, folder, drawn)
 
+
+def write_atlas(bench, folder, drawn):
+    """Packs (sprite, picture) pairs into pages and writes them with their index."""
     pages, entries = [], {}
     for size, places in atlas.pack([sprite.pixels for sprite, _ in drawn]):
         page = Image.new("RGBA", size)

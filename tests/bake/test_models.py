@@ -84,19 +84,22 @@ class ModelTest(unittest.TestCase):
                     self.assertGreater(np.linalg.det(half).sum(), 0.1)
 
     def test_a_decal_settles_on_the_shape_behind_it_and_takes_its_bone(self):
-        model, = build(RIGGED.replace("bone: ArmR}", "bone: ArmR, mirror: x}, {decal: 0.2, at: [-2, 2, 3], color: black}"))
+        model, = build("extends: rigged\nshapes: [{box: 1, at: [-2, 2, 0], color: white, bone: ArmL},"
+                       " {decal: 0.2, at: [-2, 2, 3], color: black}]", rigged=RIGGED)
         decal = model.colors[:, 0, 0] == 0
         np.testing.assert_allclose(model.corners[decal][..., 2], 0.51, atol=0.005)
         self.assertEqual({model.skeleton.names[joint] for joint in model.joints[decal][..., 0].flat}, {"ArmL"})
 
     def test_variants_and_parts_override_what_they_extend(self):
         short, tall = build("extends: posts\nshapes: [{part: post, width: 4}]\nvariants: {A: {}, B: {let: {high: 6}}}",
-                            posts="let: {high: 2}\nparts: {post: {let: {width: 1}, shapes: [{box: [width, high, 1], color: white}]}}")
+                            posts="let: {high: 2}\n"
+                                  "parts: {post: {let: {width: 1}, shapes: [{box: [width, high, 1], color: white}]}}")
         self.assertEqual([(model.name, *model.corners.max(axis=(0, 1))[:2]) for model in (short, tall)],
                          [("A", 2, 1), ("B", 2, 3)])
 
     def test_scatter_is_repeatable_and_keeps_off_clearings(self):
-        recipe = "shapes: [{group: [], at: [5, 0, 0], clear: 4}, {gem: 0.01, color: white, scatter: {count: 99, within: [0, 9]}}]"
+        recipe = ("shapes: [{group: [], at: [5, 0, 0], clear: 4},"
+                  " {gem: 0.01, color: white, scatter: {count: 99, within: [0, 9]}}]")
         corners = build(recipe)[0].corners
         np.testing.assert_array_equal(corners, build(recipe)[0].corners)
         self.assertEqual(len(corners), 99 * 20)

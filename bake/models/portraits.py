@@ -1,0 +1,32 @@
+"""Icons drawn from the models themselves, outlined like the other icons."""
+from types import SimpleNamespace
+
+from PIL import Image, ImageFilter
+
+from sprites import write_atlas
+
+from .geometry import rotation
+from .model import build_models
+from .raster import draw, posed
+
+SIZE, PIXELS, OUTLINE = 128, 192, 5
+PITCH, YAW, DISTANCE = 18, 160, 100
+INK = (34, 26, 50)
+
+
+def make_atlas(bench, folder, files):
+    sprite = {"pixels": (PIXELS, PIXELS), "size": (SIZE, SIZE), "border": (0, 0, 0, 0)}
+    write_atlas(bench, folder, [(SimpleNamespace(name=model.name, **sprite), portrait(model))
+                                for file in files for model in build_models(bench, file)])
+
+
+def portrait(model):
+    corners, to_view = posed(model, "Idle"), rotation([0, YAW, 0]).T @ rotation([PITCH, 0, 0])
+    seen = corners.reshape(-1, 3) @ to_view
+    low, high = seen.min(axis=0), seen.max(axis=0)
+    pixels = (PIXELS - 3 * OUTLINE) / (high - low)[:2].max()
+    figure = draw(corners, model.colors, (PIXELS, PIXELS), to_view @ (low + high) / 2, pixels, PITCH, YAW, DISTANCE)
+    outline = Image.new("RGBA", figure.size, INK)
+    spread = figure.getchannel("A").filter(ImageFilter.GaussianBlur(OUTLINE / 2))
+    outline.putalpha(spread.point(lambda alpha: min(255, alpha * 10)))
+    return Image.alpha_composite(outline, figure)
