@@ -4,6 +4,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/nav_agent.h"
+#include "tests/support/near.h"
 #include "tests/support/world_test.h"
 
 namespace engine {
@@ -62,12 +63,8 @@ protected:
     }
 };
 
-MATCHER_P2(IsWithin, tolerance, point, testing::PrintToString(std::vector{point.x, point.y, point.z})) {
-    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
-    return Distance(arg, point) <= tolerance;
-}
-auto IsAt(float x, float y, float z) {
-    return IsWithin(0.02f, Vec3(x, y, z));
+MATCHER_P3(IsAbout, x, y, z, "") {
+    return Distance(arg, Vec3(x, y, z)) < 0.02f;
 }
 
 TEST_F(PhysicsTest, BothSidesHearEnterAndLeaveOnceEvenWhenDisabled) {
@@ -169,7 +166,7 @@ TEST(ShapeTest, TouchIsExactForEveryPairOfKinds) {
         b.centre = a.centre + kRight * (reach - 0.1f);
         std::optional<Penetration> out = Penetrate(b, a);
         ASSERT_TRUE(out) << reach;
-        EXPECT_THAT(out->normal * out->depth, IsAt(0.1f, 0, 0)) << reach;
+        EXPECT_THAT(out->normal * out->depth, IsAbout(0.1f, 0, 0)) << reach;
     }
 }
 
@@ -184,8 +181,8 @@ TEST_F(PhysicsTest, QueriesSeeThisMomentAndKeepToTheirLayers) {
     std::optional<RayHit> hit = Physics::Raycast({}, kRight, 20);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, Ref<Collider>(wall));
-    EXPECT_THAT(hit->point, IsAt(2.5f, 0, 0));
-    EXPECT_THAT(hit->normal, IsAt(-1, 0, 0));
+    EXPECT_THAT(hit->point, IsAbout(2.5f, 0, 0));
+    EXPECT_THAT(hit->normal, IsAbout(-1, 0, 0));
     EXPECT_NEAR(Physics::Raycast({}, kRight, INFINITY, LayerBit("Enemy")).value().distance, 5.5f, 0.02f);
     EXPECT_NEAR(Physics::Raycast({3, 0, 0}, kRight, 20).value().distance, 2.5f, 0.02f);
     EXPECT_FALSE(Physics::Raycast({}, kRight, 2));
@@ -201,7 +198,7 @@ TEST_F(PhysicsTest, TheControllerFallsLandsAndAcceptsBeingPlaced) {
     EXPECT_TRUE(hero->Grounded());
     hero->Position({7, -0.7f, 7});
     Walk(hero, {0, 0, 6}, 1);
-    EXPECT_THAT(hero->Position(), IsAt(7, 0, 13));
+    EXPECT_THAT(hero->Position(), IsAbout(7, 0, 13));
 }
 
 TEST_F(PhysicsTest, TheControllerSlidesAlongAWallOfManyBoxesAndStopsInItsCorner) {
@@ -210,9 +207,9 @@ TEST_F(PhysicsTest, TheControllerSlidesAlongAWallOfManyBoxesAndStopsInItsCorner)
     Block({8, 1, 0}, {1, 2, 8});
     auto hero = Hero({-6, 0, 0});
     Walk(hero, {5, 0, 5}, 2);
-    EXPECT_THAT(hero->Position(), IsAt(4, 0, 1));
+    EXPECT_THAT(hero->Position(), IsAbout(4, 0, 1));
     Walk(hero, {5, 0, 5}, 2);
-    EXPECT_THAT(hero->Position(), IsAt(7, 0, 1));
+    EXPECT_THAT(hero->Position(), IsAbout(7, 0, 1));
 }
 
 TEST_F(PhysicsTest, TheControllerCannotFlyThroughAThinWallButPassesTriggers) {
@@ -220,7 +217,7 @@ TEST_F(PhysicsTest, TheControllerCannotFlyThroughAThinWallButPassesTriggers) {
     Block({0, 1, 4}, {10, 10, 2})->Trigger(true);
     auto hero = Hero();
     hero->Move({0, 0, 30});
-    EXPECT_THAT(hero->Position(), IsAt(0, 0, 4.475f));
+    EXPECT_THAT(hero->Position(), IsAbout(0, 0, 4.475f));
     EXPECT_THAT(Heard(hero), ElementsAre("+block"));
 }
 
@@ -276,14 +273,14 @@ TEST_F(PhysicsTest, AnAgentStaysOnItsFloorAndOutOfWallsButMayLeap) {
         RunFrames(1);
         return agent->Position();
     };
-    EXPECT_THAT(goTo({0, 0.4f, 0}), IsAt(0, 0, 0));
-    EXPECT_THAT(goTo({2, 0, 2}), IsAt(2, 0, 2));
-    EXPECT_THAT(goTo({3, 0, 9}), IsAt(3, 0, 4.3f));
-    EXPECT_THAT(goTo({8, 5, 0}), IsAt(8, 5, 0));
-    EXPECT_THAT(goTo({28, -1, 3}), IsAt(22, 0, 3));
+    EXPECT_THAT(goTo({0, 0.4f, 0}), IsAbout(0, 0, 0));
+    EXPECT_THAT(goTo({2, 0, 2}), IsAbout(2, 0, 2));
+    EXPECT_THAT(goTo({3, 0, 9}), IsAbout(3, 0, 4.3f));
+    EXPECT_THAT(goTo({8, 5, 0}), IsAbout(8, 5, 0));
+    EXPECT_THAT(goTo({28, -1, 3}), IsAbout(22, 0, 3));
     agent->Warp({0, 0, 9});
     RunFrames(1);
-    EXPECT_THAT(agent->Position(), IsAt(0, 0, 9));
+    EXPECT_THAT(agent->Position(), IsAbout(0, 0, 9));
 }
 
 }  // namespace

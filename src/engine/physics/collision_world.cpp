@@ -6,10 +6,13 @@
 #include <iterator>
 
 #include "engine/physics/bullet.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
 namespace {
+
+constexpr Color kSolidOutline = Color::Hex(0x40E060), kTriggerOutline = Color::Hex(0xFFD030);
 
 Body& BodyOf(const btBroadphaseProxy* proxy) {
     return *static_cast<Body*>(proxy->m_clientObject);
@@ -41,6 +44,19 @@ struct LeafVisitor : btDbvt::ICollide {
 void Tell(Collider& collider, void (Behaviour::*hook)(Collider&), Collider& other) {
     collider.Owner().Notify(hook, other);
     if (Object* also = collider.reportTo.Get(); also && also != &collider.Owner()) also->Notify(hook, other);
+}
+
+void Outline(const Shape& shape, Color color) {
+    if (shape.kind == Shape::Kind::Box)
+        return DebugDraw::Box(shape.centre, shape.halfCore * 2.0f, shape.rotation, color);
+    const Vec3 up = shape.rotation * shape.halfCore;
+    DebugDraw::Sphere(shape.centre + up, shape.radius, color);
+    if (up == kZero) return;
+    DebugDraw::Sphere(shape.centre - up, shape.radius, color);
+    for (Vec3 side : {kRight, -kRight, kForward, -kForward}) {
+        const Vec3 middle = shape.centre + shape.rotation * side * shape.radius;
+        DebugDraw::Line(middle - up, middle + up, color);
+    }
 }
 
 }  // namespace
@@ -81,7 +97,7 @@ void CollisionWorld::MarkStale(Collider& collider) {
 
 void CollisionWorld::Matrix(const LayerTable& table) {
     matrix_ = table;
-    for (const Body* body : Near({}, Vec3(BT_LARGE_FLOAT), kAllLayers)) MarkStale(*body->collider);
+    for (const Body* body : All()) MarkStale(*body->collider);
 }
 
 void CollisionWorld::Withdraw(Body& body) {
@@ -131,6 +147,10 @@ std::span<const Body* const> CollisionWorld::Near(Vec3 centre, Vec3 reach, Layer
     return near_;
 }
 
+std::span<const Body* const> CollisionWorld::All() {
+    return Near({}, Vec3(BT_LARGE_FLOAT), kAllLayers);
+}
+
 std::optional<RayHit> CollisionWorld::Raycast(Vec3 from, Vec3 to, LayerMask layers) {
     const btTransform start(btMatrix3x3::getIdentity(), ToBullet(from)), end(btMatrix3x3::getIdentity(), ToBullet(to));
     btCollisionWorld::ClosestRayResultCallback nearest(start.getOrigin(), end.getOrigin());
@@ -176,7 +196,12 @@ std::vector<CollisionWorld::Contact> CollisionWorld::FindContacts() const {
 }
 
 void CollisionWorld::Run(Phase phase) {
-    if (phase != Phase::Step) return;
+    if (phase == Phase::Step) Step();
+    if (phase == Phase::Late && DebugDraw::Enabled())
+        for (const Body* body : All()) Outline(body->shape, body->trigger ? kTriggerOutline : kSolidOutline);
+}
+
+void CollisionWorld::Step() {
     Update();
     if (!std::exchange(changed_, false)) return;
     broadphase_->trees.calculateOverlappingPairs(nullptr);

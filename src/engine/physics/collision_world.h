@@ -57,6 +57,8 @@ private:
         bool operator<(const Contact& other) const { return serials < other.serials; }
     };
 
+    std::span<const Body* const> All();
+    void Step();
     void Update();
     void Update(Body& body);
     void Withdraw(Body& body);
