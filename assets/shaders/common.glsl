@@ -16,6 +16,7 @@ layout(std140) uniform Scene {
     vec4 skyTop;
     vec4 skyHorizon;
     vec4 skyBottom;
+    vec4 cloudColor;  // a: how much of the sea of clouds shows
 };
 
 vec3 toLinear(vec3 displayed) { return pow(displayed, vec3(2.2)); }
@@ -23,3 +24,9 @@ vec3 toDisplay(vec3 linear) { return pow(max(linear, 0.0), vec3(1.0 / 2.2)); }
 
 // Unclamped, so that it interpolates truly across a large triangle.
 float fogAt(float depth) { return (depth - fogRange.x) * fogRange.y; }
+
+// A smooth wave from -1 to 1 with period 1: far cheaper than a sine without a graphics card.
+vec2 wave(vec2 x) {
+    vec2 t = abs(fract(x) * 2.0 - 1.0);
+    return t * t * (6.0 - 4.0 * t) - 1.0;
+}

@@ -5,12 +5,6 @@ in vec2 place;
 uniform float coverage;  // 0 adds light, 1 covers what is behind
 out vec4 result;
 
-// A smooth wave from -1 to 1 with period 1: far cheaper than a sine without a graphics card.
-vec2 wave(vec2 x) {
-    vec2 t = abs(fract(x) * 2.0 - 1.0);
-    return t * t * (6.0 - 4.0 * t) - 1.0;
-}
-
 void main() {
     vec3 rgb = shade.rgb;
     float alpha = _Color.a;

@@ -16,12 +16,12 @@ out vec2 place;
 
 vec3 light(vec3 albedo, vec3 n, vec3 toEye) {
     // The sun wraps a little round the form, so that faces turned from it still differ from each other.
-    float sun = clamp((dot(n, toSun.xyz) + 0.2) / 1.2, 0.0, 1.0);
+    float sun = clamp((dot(n, toSun.xyz) + 0.15) / 1.15, 0.0, 1.0);
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5);
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     // Level ground seen from low down is all edge; it takes no rim.
     float glow = edge * edge * edge * (1.0 - smoothstep(0.85, 1.0, n.y));
-    return albedo * (ambient + sunLight.rgb * sun) + rimLight.rgb * (0.35 + albedo) * glow * rim.x +
+    return albedo * (ambient + sunLight.rgb * sun) + rimLight.rgb * (0.2 + albedo * 1.3) * glow * rim.x +
            toLinear(glowColor.rgb) * _Pow.x * (0.08 + edge * edge);
 }
 

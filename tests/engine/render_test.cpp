@@ -49,7 +49,7 @@ class SceneTest : public testing::Test {
 protected:
     SceneTest() {
         AtmosphereSettings& air = Atmosphere::Current();
-        air.skyTop = air.skyHorizon = air.skyBottom = kBlack;
+        air.skyTop = air.skyHorizon = air.skyBottom = air.cloudColor = kBlack;
         air.toSunDisc = -kForward;
     }
 

@@ -35,7 +35,7 @@ std::function<void(Batch&)>& TheOverlay() {
 struct SceneBlock {
     Mat4 viewProjection;
     Vec4 cameraPosition, toSun, sunLight, skyLight, groundLight, rimLight;
-    Vec4 fogColor, fogRange, skyTop, skyHorizon, skyBottom;
+    Vec4 fogColor, fogRange, skyTop, skyHorizon, skyBottom, cloudColor;
 };
 
 Vec4 Displayed(Color color) {
@@ -58,7 +58,7 @@ SceneBlock Describe(const View& view, const AtmosphereSettings& air) {
             {air.fogStart, air.fog ? 1 / std::max(air.fogEnd - air.fogStart, 1.0f) : 0, 0, 0},
             Displayed(air.skyTop),
             Displayed(air.skyHorizon),
-            Displayed(air.skyBottom)};
+            Displayed(air.skyBottom), Displayed(air.cloudColor)};
 }
 
 Sprite MakeSoftDot() {
