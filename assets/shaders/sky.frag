@@ -3,7 +3,7 @@ uniform vec3 toSunDisc;
 out vec4 result;
 
 const float kCloudDepth = 70.0;  // below the camera
-const float kCloudSize = 46.0;
+const float kCloudSize = 75.0;
 
 // Round heaps from 0 to 1, one to a cell.
 float heaps(vec2 place) {
@@ -15,7 +15,7 @@ float heaps(vec2 place) {
 float clouds(vec2 place) {
     const mat2 turn = mat2(0.8, 0.6, -0.6, 0.8);
     vec2 banks = wave(place * vec2(0.53, 0.71) + 0.3 * wave(place.yx * vec2(0.37, 0.29)));
-    return 0.2 * (banks.x + banks.y) + 0.55 * heaps(turn * place * 3.1) + 0.25 * heaps(place * turn * 7.3);
+    return 0.27 * (banks.x + banks.y) + 0.42 * heaps(turn * place * 4.1) + 0.14 * heaps(place * turn * 9.3);
 }
 
 void main() {
@@ -25,8 +25,8 @@ void main() {
     if (direction.y < 0.0) {
         vec2 below = cameraPosition.xz + direction.xz * (kCloudDepth / max(-direction.y, 0.02));
         float thickness = clouds((below + cameraPosition.w * vec2(0.7, 0.2)) / kCloudSize);
-        float cover = 0.3 * smoothstep(0.28, 0.36, thickness) + 0.4 * smoothstep(0.55, 0.58, thickness) +
-                      0.3 * smoothstep(0.7, 0.8, thickness);
+        float cover = 0.3 * smoothstep(-0.1, 0.45, thickness) + 0.3 * smoothstep(0.4, 0.43, thickness) +
+                      0.35 * smoothstep(0.4, 0.85, thickness);
         rgb = mix(skyBottom.rgb, cloudColor.rgb, cover * cloudColor.a);
     }
     rgb = mix(rgb, skyHorizon.rgb, min(level * level * level * 1.1, 1.0));

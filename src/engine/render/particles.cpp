@@ -10,19 +10,16 @@ namespace {
 
 // At low quality a spray of more than this many draws every second particle.
 constexpr size_t kSparseFrom = 8;
+// Each particle sets out this far round from the last, so that even a few of them spread evenly.
+constexpr float kGoldenAngle = 2.39996f;
 
 RandomStream seeds;
 RUN_STATICS(seeds);
 
-Vec2 OnCircle(RandomStream& random) {
-    const float turn = random.Range(0.0f, 2 * kPi);
-    return {std::cos(turn), std::sin(turn)};
-}
-
-// A direction whose z is at least `leastZ`, all such being equally likely.
-Vec3 OnCap(RandomStream& random, float leastZ) {
+// A direction that leans towards `circle` and whose z is at least `leastZ`.
+Vec3 OnCap(Vec2 circle, float leastZ, RandomStream& random) {
     const float z = random.Range(leastZ, 1.0f);
-    return {OnCircle(random) * std::sqrt(std::max(1 - z * z, 0.0f)), z};
+    return {circle * std::sqrt(std::max(1 - z * z, 0.0f)), z};
 }
 
 }  // namespace
@@ -39,6 +36,7 @@ void Particles::OnEnable() {
     FlatRenderer::OnEnable();
     FollowFrames();
     random_ = RandomStream(seeds.Next());
+    bearing_ = random_.Range(0.0f, 2 * kPi);
     particles_.clear();
     emitting_ = false;
     if (playOnEnable) Start();
@@ -91,7 +89,8 @@ void Particles::Emit(int count) {
 
 void Particles::Bear(double birth) {
     if (particles_.size() >= maxParticles) return;
-    particles_.push_back({birth, life.Draw(random_), random_.Next(), CurrentFrame()});
+    bearing_ = Repeat(bearing_ + kGoldenAngle, 2 * kPi);
+    particles_.push_back({birth, life.Draw(random_), bearing_, random_.Next(), CurrentFrame()});
 }
 
 void Particles::Prune() {
@@ -122,31 +121,31 @@ Particles::Frame Particles::CurrentFrame() const {
     return {Position(), Owner().Rotation(), Magnification()};
 }
 
-Particles::Flight Particles::Launch(RandomStream& random) const {
+Particles::Flight Particles::Launch(float bearing, RandomStream& random) const {
+    const Vec2 circle(std::cos(bearing), std::sin(bearing));
     const float share = random.Value();
     switch (shape) {
         case EmitterShape::Sphere:
         case EmitterShape::Dome: {
-            const Vec3 cap = OnCap(random, shape == EmitterShape::Dome ? 0 : -1);
+            const Vec3 cap = OnCap(circle, shape == EmitterShape::Dome ? 0 : -1, random);
             const Vec3 out(cap.x, cap.z, cap.y);
             return {out * (radius * std::cbrt(share)), out};
         }
         case EmitterShape::Disc:
         case EmitterShape::Ring: {
-            const Vec2 circle = OnCircle(random);
             const Vec3 out(circle.x, 0, circle.y);
             return {out * (radius * (shape == EmitterShape::Ring ? 1 : std::sqrt(share))), out};
         }
         case EmitterShape::Cone:
-            return {Vec3(OnCircle(random) * (radius * std::sqrt(share)), 0),
-                    OnCap(random, std::cos(angle * kDegToRad))};
+            return {Vec3(circle * (radius * std::sqrt(share)), 0),
+                    OnCap(circle, std::cos(angle * kDegToRad), random)};
         case EmitterShape::Box: return {(Vec3{share, random.Value(), random.Value()} - 0.5f) * box, kForward};
     }
     return {};
 }
 
 Particles::Flight Particles::FlightOf(const Particle& particle, const Frame& frame, RandomStream& random) const {
-    Flight launch = Launch(random);
+    Flight launch = Launch(particle.bearing, random);
     launch.velocity *= speed.Draw(random);
     launch.velocity.y += rise.Draw(random);
     if (particle.placed) return {*particle.placed, kZero};

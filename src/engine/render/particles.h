@@ -99,6 +99,7 @@ private:
     struct Particle {
         double birth;
         float life;
+        float bearing;  // Round the emitter, in radians.
         uint64_t seed;
         Frame origin;
         std::optional<Vec3> placed;
@@ -113,11 +114,12 @@ private:
     void Bear(double birth);
     void Prune();
     Frame CurrentFrame() const;
-    Flight Launch(RandomStream& random) const;
+    Flight Launch(float bearing, RandomStream& random) const;
     Flight FlightOf(const Particle& particle, const Frame& frame, RandomStream& random) const;
 
     std::vector<Particle> particles_;
     RandomStream random_;
+    float bearing_ = 0;
     bool emitting_ = false;
     double start_ = 0;
     int64_t bursts_ = 0;
