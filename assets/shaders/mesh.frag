@@ -12,7 +12,8 @@ void main() {
     vec2 bent = place + 0.16 * wave(place.yx * vec2(0.73, 0.59) + cameraPosition.w * 0.11);
     vec2 swell = wave(bent * vec2(0.6, 1.0)) + wave(vec2(bent.x + bent.y, bent.y - bent.x) * vec2(0.37, 0.83));
     float height = (swell.x + swell.y) * 0.25;
-    rgb = mix(rgb, patternColor.rgb, patternColor.a * (smoothstep(0.58, 0.64, height) * 0.8 + height * 0.14 + 0.1));
+    float crest = 1.0 - smoothstep(0.02, 0.07, abs(height - 0.25));
+    rgb = mix(rgb, patternColor.rgb, patternColor.a * (crest * (0.4 + 0.2 * swell.x) + height * 0.16 + 0.12));
 #endif
 #ifdef CLOUD
     vec2 billow = wave(place + 0.2 * wave(place.yx * vec2(1.7, 1.3)));
