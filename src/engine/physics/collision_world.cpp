@@ -69,6 +69,8 @@ struct CollisionWorld::Broadphase {
 
 CollisionWorld::CollisionWorld() : broadphase_(std::make_unique<Broadphase>()) {
     broadphase_->trees.getOverlappingPairCache()->setOverlapFilterCallback(&broadphase_->filter);
+    // A moving body's bounds reach ahead by half its size, so that it is sorted into the tree only now and then.
+    broadphase_->trees.setVelocityPrediction(1);
     matrix_.fill(kAllLayers);
 }
 
