@@ -1,7 +1,7 @@
 """Sources that the game reads as they are written."""
 from job import Job, sources
 
-FOLDERS = ["animators", "materials", "pages", "scenes", "settings", "shaders", "templates"]
+FOLDERS = ["animators", "fonts", "materials", "pages", "scenes", "settings", "shaders", "templates"]
 
 
 def copy(bench, source):

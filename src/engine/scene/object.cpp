@@ -94,12 +94,12 @@ void Object::Parent(Ref<Object> parent, bool keepWorldPlace) {
     Place before = InWorld();
     Unlink();
     Link(&next);
+    Tell(&Component::OnParentChanged);  // First, because a component may answer by moving the object.
     if (keepWorldPlace) {
         Position(before.position);
         Rotation(before.rotation);
         Scale(DivideWhereNonZero(before.scale, next.WorldScale()));
     }
-    Tell(&Component::OnParentChanged);
     RefreshActivity();
 }
 

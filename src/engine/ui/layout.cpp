@@ -1,0 +1,128 @@
+#include "engine/ui/layout.h"
+
+#include <utility>
+
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+void InvalidateOn(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* layout = dynamic_cast<Layout*>(component.get())) layout->Invalidate();
+    }
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(GroupLayout);
+ENGINE_COMPONENT(LineLayout);
+ENGINE_COMPONENT(RowLayout);
+ENGINE_COMPONENT(ColumnLayout);
+ENGINE_COMPONENT(GridLayout);
+ENGINE_COMPONENT(SizeFitter);
+
+void RebuildLayout(const Object& object) {
+    InvalidateOn(object);
+    Use<Interface>().Settle();
+}
+
+void Layout::InvalidateAround(const Object& object) {
+    if (!object.ActiveInScene()) return;
+    InvalidateOn(object);
+    if (const Ref<Object> parent = object.Parent()) InvalidateOn(*parent);
+}
+
+void Layout::Invalidate() {
+    if (Live() && !std::exchange(queued_, true)) Use<Interface>().Queue(*this);
+}
+
+void Layout::Update() {
+    queued_ = false;
+    if (Live()) Apply();
+}
+
+std::vector<Rect*> GroupLayout::Members() const {
+    std::vector<Rect*> members;
+    for (const Object* child : Owner().Children()) {
+        if (!child->Active() || child->Doomed()) continue;
+        if (const Ref<Rect> rect = child->Get<Rect>(); rect && rect->InLayout()) members.push_back(rect.Get());
+    }
+    return members;
+}
+
+Area GroupLayout::Aligned(Vec2 size) const {
+    const Vec2 corner = Room().Point(align.Centre()) - size * align.Centre();
+    return {corner, corner + size};
+}
+
+Vec2 LineLayout::BlockSize(const std::vector<Rect*>& members) const {
+    const int across = 1 - axis_;
+    Vec2 size;
+    for (const Rect* member : members) {
+        size[axis_] += member->OwnSize()[axis_] + (member == members.front() ? 0 : gap[axis_]);
+        size[across] = std::max(size[across], member->OwnSize()[across]);
+    }
+    return size;
+}
+
+void LineLayout::Apply() {
+    const std::vector<Rect*> members = Members();
+    const int across = 1 - axis_;
+    const Area room = Room();
+    const Area block = even ? room : Aligned(BlockSize(members));
+    const float share = (room.Size()[axis_] + gap[axis_]) / float(std::max<size_t>(members.size(), 1)) - gap[axis_];
+    float used = 0;
+    for (Rect* member : members) {
+        const float length = even ? share : member->OwnSize()[axis_];
+        Area slot = member->Anchoring().Stretches(across) ? room : Aligned(member->OwnSize());
+        slot.min[axis_] = axis_ == 0 ? block.min.x + used : block.max.y - used - length;
+        slot.max[axis_] = slot.min[axis_] + length;
+        member->Seat(slot);
+        used += length + gap[axis_];
+    }
+}
+
+int GridLayout::ColumnCount() const {
+    if (columns > 0) return columns;
+    return std::max(1, int((Room().Size().x + gap.x + 0.01f) / std::max(cell.x + gap.x, 1.0f)));
+}
+
+Vec2 GridLayout::BlockSize(const std::vector<Rect*>& members) const {
+    const int across = ColumnCount();
+    const int rows = (int(members.size()) + across - 1) / across;
+    return glm::max(Vec2(across, rows) * (cell + gap) - gap, Vec2(0));
+}
+
+void GridLayout::Apply() {
+    const std::vector<Rect*> members = Members();
+    const int across = ColumnCount();
+    const Vec2 topLeft = Aligned(BlockSize(members)).Point({0, 1});
+    for (int i = 0; i < int(members.size()); ++i) {
+        const Vec2 corner = topLeft + Vec2(i % across, -(i / across)) * (cell + gap) - Vec2(0, cell.y);
+        members[i]->Seat({corner, corner + cell});
+    }
+}
+
+void SizeFitter::Apply() {
+    for (int axis : {0, 1}) {
+        if (!(axis == 0 ? width : height)) continue;
+        const std::optional<float> length = ContentLength(axis);
+        if (length) Frame().Length(axis, std::min(std::max(std::ceil(*length), min[axis]), max[axis]));
+    }
+}
+
+std::optional<float> SizeFitter::ContentLength(int axis) const {
+    if (const Ref<GroupLayout> group = Get<GroupLayout>()) return group->ContentSize()[axis];
+    const auto measure = [axis](const Text& text) {
+        return axis == 0 ? text.PreferredWidth() : text.PreferredHeight();
+    };
+    if (const Ref<Text> text = Get<Text>()) return measure(*text);
+    for (const Object* child : Owner().Children()) {
+        if (const Ref<Text> text = child->Get<Text>()) return measure(*text) + text->Frame().Margin().Total()[axis];
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

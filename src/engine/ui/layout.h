@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/ui/element.h"
+
+namespace engine {
+
+/// Brings the object's layouts, and any others that are out of date, up to date at once. Without this call they are
+/// brought up to date before the next picture or press.
+void RebuildLayout(const Object& object);
+
+/// A component that places or sizes rectangles whenever something it depends on has changed.
+class Layout : public Element {
+public:
+    /// The object's size or content has changed, which concerns its own layouts and its parent's.
+    static void InvalidateAround(const Object& object);
+    void Invalidate();
+    void Update();
+
+protected:
+    virtual void Apply() {}
+    void OnEnable() override { Invalidate(); }
+    void OnChildrenChanged() override { Invalidate(); }
+
+private:
+    bool queued_ = false;
+};
+
+/// The base of the layouts that place their active children, all but those with `inLayout: false`.
+class GroupLayout : public Layout {
+public:
+    /// What the children need, padding included.
+    Vec2 ContentSize() const { return BlockSize(Members()) + padding.Total(); }
+
+    Vec2 gap{12, 12};
+    Margins padding;
+    Anchor align = Anchor::At({0.5f, 1});  ///< Where the children gather.
+    FIELDS(gap, padding, align);
+
+protected:
+    virtual Vec2 BlockSize(const std::vector<Rect*>& /*members*/) const { return {}; }
+    std::vector<Rect*> Members() const;
+    Area Room() const { return padding.Inset(Frame().LocalArea()); }
+    /// A block of that size, aligned in the room.
+    Area Aligned(Vec2 size) const;
+};
+
+/// Lines its children up, each at its own size. One whose anchor stretches across the line gets the full breadth.
+class LineLayout : public GroupLayout {
+public:
+    explicit LineLayout(int axis = 0) : axis_(axis) {}
+
+    bool even = false;  ///< The children get equal shares of the length instead.
+    FIELDS(even);
+
+protected:
+    Vec2 BlockSize(const std::vector<Rect*>& members) const override;
+    void Apply() override;
+
+private:
+    int axis_;
+};
+
+/// Left to right, centred by default.
+class RowLayout : public LineLayout {
+public:
+    RowLayout() : LineLayout(0) { align = Anchor::At({0.5f, 0.5f}); }
+};
+
+/// Top to bottom, from the top by default.
+class ColumnLayout : public LineLayout {
+public:
+    ColumnLayout() : LineLayout(1) {}
+};
+
+/// Anchors each child in a cell, row by row from the top left.
+class GridLayout : public GroupLayout {
+public:
+    Vec2 cell{100, 100};
+    int columns = 0;  ///< 0: as many as fit.
+    FIELDS(cell, columns);
+
+protected:
+    Vec2 BlockSize(const std::vector<Rect*>& members) const override;
+    void Apply() override;
+
+private:
+    int ColumnCount() const;
+};
+
+/// Sizes its rectangle to its content: its group layout, or else its text, or else the first child's text with
+/// that child's margins.
+class SizeFitter : public Layout {
+public:
+    bool width = false, height = false;
+    Vec2 min{0, 0}, max{1e6f, 1e6f};
+    FIELDS(width, height, min, max);
+
+protected:
+    void Apply() override;
+
+private:
+    std::optional<float> ContentLength(int axis) const;
+};
+
+}  // namespace engine
