@@ -20,6 +20,7 @@ BAKERS = [
     "models",
     "sounds",
     "sprites",
+    "tables",
 ]
 
 
