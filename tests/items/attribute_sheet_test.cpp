@@ -53,9 +53,10 @@ TEST_F(AttributeSheet, AttackGrowsAsLifeFalls) {
 
 TEST_F(PassiveSkills, Prices) {
     const std::array<int, 3> cases[] = {
-        {0, 0, 10},   {0, 9, 190},   {0, 10, 310},   {4, 10, 930},  {16, 0, 60}, {11, 0, 300},
-        {11, 1, 600}, {20, 0, 10},   {21, 0, 2},     {22, 10, 840}, {1, 5, 0},   {14, 1, 10000},
-        {12, 1, 6000}, {13, 10, 620}, {11, 19, 157'286'400}, {11, 40, INT_MAX}, {0, 100'000, INT_MAX},
+        {0, 0, 10},        {0, 9, 190},           {0, 10, 310},  {4, 10, 930},  {16, 0, 60},
+        {11, 0, 300},      {11, 1, 600},          {20, 0, 10},   {21, 0, 2},    {22, 10, 840},
+        {1, 5, 0},         {14, 1, 10000},        {12, 1, 6000}, {13, 10, 620}, {11, 19, 157'286'400},
+        {11, 40, INT_MAX}, {0, 100'000, INT_MAX},
     };
     for (auto [type, level, price] : cases)
         EXPECT_EQ(SkillMessage::GetCoin(Skilltype(type), level), price) << type << " at level " << level;
@@ -75,7 +76,8 @@ TEST_F(PassiveSkills, GainsReachTheSheet) {
 TEST_F(PassiveSkills, ListNeedsTwentyRecordsAndShowsNineOfThem) {
     SkillLibrary list;
     auto load = [&] { SkillMessage::Init({"a", "{}"}, {"list", engine::ToJson(list)}, {"c", "{}"}); };
-    for (int position = 0; position < 19; ++position) list.skillDatas.push_back({.skillID = position / 2, .level = position});
+    for (int position = 0; position < 19; ++position)
+        list.skillDatas.push_back({.skillID = position / 2, .level = position});
     EXPECT_THROW(load(), engine::DataError);
 
     list.skillDatas.emplace_back();

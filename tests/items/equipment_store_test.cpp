@@ -1,3 +1,4 @@
+#include "combat/hero/player_controller.h"
 #include "tests/items/items_test.h"
 
 namespace talvor {
@@ -14,10 +15,14 @@ class EquipmentStore : public engine::WorldTest {
 protected:
     void SetUp() override {
         attributeTable.data = {
-            {1, 100, 攻击力, 0, GrowthType::multiply, 0.1f},   {2, 10, 攻击力, 0, GrowthType::add, 2},
-            {3, 100, 暴击, 0, GrowthType::multiplyCurry, 0.1f}, {4, 10.6f, 血量, 0, GrowthType::none},
-            {5, 10.6f, 生命恢复, 0, GrowthType::none},          {6, 30, 宠物攻击, 0, GrowthType::none},
-            {7, 50, 攻击力, 0, GrowthType::none},               {8, 60, 攻击力, 0, GrowthType::none},
+            {1, 100, 攻击力, 0, GrowthType::multiply, 0.1f},
+            {2, 10, 攻击力, 0, GrowthType::add, 2},
+            {3, 100, 暴击, 0, GrowthType::multiplyCurry, 0.1f},
+            {4, 10.6f, 血量, 0, GrowthType::none},
+            {5, 10.6f, 生命恢复, 0, GrowthType::none},
+            {6, 30, 宠物攻击, 0, GrowthType::none},
+            {7, 50, 攻击力, 0, GrowthType::none},
+            {8, 60, 攻击力, 0, GrowthType::none},
         };
         for (int id : {20000, 20003, 20006, 20007, 20100, 20200, 20004}) Define(id, EquipmentType::武器, {1}, {2, 3});
         Define(30101, EquipmentType::衣服, {4}, {5});
@@ -26,7 +31,8 @@ protected:
         Define(40101, EquipmentType::戒指, {8});
         Define(40102, EquipmentType::戒指, {4}, {5});
         for (int id : {50000, 50005, 50006}) Define(id, EquipmentType::宠物, {6}, {7});
-        for (int id : {10002, 10100, 10101, 10102, 60200}) Define(id, EquipmentType::None, {}).itemType = ItemsType::装备碎片;
+        for (int id : {10002, 10100, 10101, 10102, 60200})
+            Define(id, EquipmentType::None, {}).itemType = ItemsType::装备碎片;
         equipmentTable.data.back().quality = EquipmentQuality::蓝;
         std::ranges::find(equipmentTable.data, 10100, &Equipment::id)->TargetID = 20000;
         Start();
@@ -48,7 +54,8 @@ protected:
 
     /// Starts the store from what is saved.
     void Start() {
-        Store::Init({"Equipment.json", engine::ToJson(equipmentTable)}, {"Attributes.json", engine::ToJson(attributeTable)});
+        Store::Init({"Equipment.json", engine::ToJson(equipmentTable)},
+                    {"Attributes.json", engine::ToJson(attributeTable)});
     }
 
     static Equipment& Give(int id, int level = 1) {
@@ -91,7 +98,8 @@ TEST_F(EquipmentStore, NewPlayerGetsThreeWeaponsOnce) {
 
 TEST_F(EquipmentStore, MaterialsStackAndEquipmentComesSingly) {
     std::vector<std::string> updates;
-    Store::OnItemUpdate.Add([&](const std::string& icon, int quality) { updates.push_back(icon + "/" + std::to_string(quality)); });
+    Store::OnItemUpdate.Add(
+        [&](const std::string& icon, int quality) { updates.push_back(icon + "/" + std::to_string(quality)); });
     Store::AddItem(10100, 7, 1);
     Store::AddItem(10100, 7, 1);
     EXPECT_EQ(Store::GetMatSize(10100), 14);
@@ -123,6 +131,17 @@ TEST_F(EquipmentStore, CurrenciesAndUnknownIdsRaiseNoEvent) {
     EXPECT_THAT(log.Text(), AllOf(HasSubstr("item 20008"), HasSubstr("item 12345"), Not(HasSubstr("item 50:"))));
 }
 
+TEST_F(EquipmentStore, CoinsGoThroughTheHero) {
+    PlayerController hero;
+    PlayerController::_instance = hero;
+    int64_t announced = 0;
+    hero.OnCoinChanged.Add([&](int64_t coins) { announced = coins; });
+    SetInfo::Coin_Free(20);
+    Store::AddItem(10000, 500, 1);
+    EXPECT_EQ(announced, 520);
+    EXPECT_EQ(SetInfo::Coin_Free(), 520);
+}
+
 TEST_F(EquipmentStore, FullBagStillTakesAWornItem) {
     Wear(30101, slot::kClothes);
     while (Bag().size() < 18) Give(20000);
@@ -135,7 +154,9 @@ TEST_F(EquipmentStore, FullBagStillTakesAWornItem) {
 }
 
 TEST_F(EquipmentStore, SortsByQualityThenIdThenLevel) {
-    Give(20003, 5), Give(20004), Give(20003, 7);
+    Give(20003, 5);
+    Give(20004);
+    Give(20003, 7);
     Store::SortEquipment();
     EXPECT_EQ(Bag(), (Levels{{20004, 1}, {20003, 7}, {20003, 5}, {20000, 1}, {20100, 1}, {20200, 1}}));
 }
@@ -248,8 +269,11 @@ TEST_F(EquipmentStore, ComparesARingWithTheWornOneOfItsKind) {
         bool better;
         float difference;
     };
-    for (Case c : {Case{40000, 0, 3, true, 60}, {40000, 40100, 3, true, 10}, {40000, 40101, 3, false, 0},
-                   {40101, 40100, 2, false, 0}, {40000, 40102, -1, false, 0}}) {
+    for (Case c : {Case{40000, 0, 3, true, 60},
+                   {40000, 40100, 3, true, 10},
+                   {40000, 40101, 3, false, 0},
+                   {40101, 40100, 2, false, 0},
+                   {40000, 40102, -1, false, 0}}) {
         Wear(c.left, slot::kLeftRing);
         if (c.right) Wear(c.right, slot::kRightRing);
         int slot = 0;
@@ -264,7 +288,9 @@ TEST_F(EquipmentStore, ComparesARingWithTheWornOneOfItsKind) {
 TEST_F(EquipmentStore, ComposeTellsAWornInputFromTheBagPositionOfTheSameNumber) {
     Wear(40102, slot::kLeftRing, 3);
     Store::MinusItem(20200, 1);
-    Give(40102), Give(20003), Give(40102, 5);
+    Give(40102);
+    Give(20003);
+    Give(40102, 5);
     EXPECT_TRUE(Store::CanCompose());
     std::array<int, 3> refund{};
     Store::ComposeEquipment({2, 4, 2}, 2, -1, [&](int id, int count, int coins) { refund = {id, count, coins}; });
@@ -291,16 +317,19 @@ TEST_F(EquipmentStore, CompoundsOnlyAMaterialWithATarget) {
 
 TEST_F(EquipmentStore, SnapshotsCountByQualityAndMaterial) {
     Store::SetUIStart();
-    Give(20003, 4), Give(20007), Wear(20003, slot::kWeapon);
+    Give(20003, 4);
+    Give(20007);
+    Wear(20003, slot::kWeapon);
     Store::AddItem(10101, 5, 1);
     Store::AddItem(10002, 8, 1);
     Store::AddItem(60200, 1, 1);
     Store::MinusItem(20000, 1);
     Store::MinusItem(10002, 3);
     Store::SetUIEnd();
-    EXPECT_EQ(Store::changed_ui.ToStringArray(),
-              R"({"普通装备":-1,"精良装备":0,"稀有装备":0,"史诗装备":2,"传奇装备":0,"神圣装备":0,"不朽装备":0,"仙品装备":1,)"
-              R"("武器碎片":0,"衣服碎片":5,"戒指碎片":0,"宠物碎片":0})");
+    EXPECT_EQ(
+        Store::changed_ui.ToStringArray(),
+        R"({"普通装备":-1,"精良装备":0,"稀有装备":0,"史诗装备":2,"传奇装备":0,"神圣装备":0,"不朽装备":0,"仙品装备":1,)"
+        R"("武器碎片":0,"衣服碎片":5,"戒指碎片":0,"宠物碎片":0})");
     EXPECT_THAT(Store::add_game.data, ElementsAre(3, 0, 1, 2, 0, 0, 0, 1, 0, 5, 0, 0, 0, 0, 8));
     EXPECT_THAT(Store::cost_game.data, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3));
     EXPECT_EQ(Store::add_Stone_count, 8);
@@ -326,7 +355,8 @@ TEST_F(EquipmentStore, LeavesOutDamagedItemsAndKeepsTheRest) {
     EXPECT_EQ(Worn(), (Levels{{}, {30101, 3}, {}, {}, {}, {}}));
     EXPECT_THAT(Held(Store::materialsInBag), ElementsAre(Pair(10101, 1)));
     EXPECT_EQ(SetInfo::Coin_Count(), 0);
-    for (const char* key : {Store::key_bag_qeu_new, Store::key_equip, Store::key_bag_mat}) EXPECT_TRUE(log.Has(key)) << key;
+    for (const char* key : {Store::key_bag_qeu_new, Store::key_equip, Store::key_bag_mat})
+        EXPECT_TRUE(log.Has(key)) << key;
 }
 
 TEST_F(EquipmentStore, UnreadableListsStartAfresh) {

@@ -22,9 +22,7 @@ protected:
         Store::Init(Table("Equipment"), Table("Attributes"));
     }
 
-    static void ExpectSprite(const std::string& path) {
-        EXPECT_TRUE(engine::TryLoad<engine::Sprite>(path)) << path;
-    }
+    static void ExpectSprite(const std::string& path) { EXPECT_TRUE(engine::TryLoad<engine::Sprite>(path)) << path; }
 
     static void ExpectTranslated(const std::vector<std::string>& texts) {
         ASSERT_THAT(texts, AllOf(SizeIs(LanguageManager::kLanguageCount), Each(Not(IsEmpty()))));

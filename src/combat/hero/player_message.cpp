@@ -25,7 +25,8 @@ float LowLifeBonus() {
 }  // namespace
 
 float PlayerMessage::Attack() {
-    return (Base_Attack() + Equi_Attack + Skill_Attack()) * (Equi_Add_Damage + LowLifeBonus() + Base_Attack_percent() + Equi_Attack_percent);
+    return (Base_Attack() + Equi_Attack + Skill_Attack()) *
+           (Equi_Add_Damage + LowLifeBonus() + Base_Attack_percent() + Equi_Attack_percent);
 }
 
 int64_t PlayerMessage::HP_Max() {
@@ -33,7 +34,8 @@ int64_t PlayerMessage::HP_Max() {
 }
 
 int PlayerMessage::HP_Recover() {
-    return ToInt((Base_HP_Recover_percent() + Equi_HP_Recover_percent + Skill_HP_Recover_percent()) * Sum(Base_HP_Recover(), Equi_HP_Recover, Skill_HP_Recover()));
+    return ToInt((Base_HP_Recover_percent() + Equi_HP_Recover_percent + Skill_HP_Recover_percent()) *
+                 Sum(Base_HP_Recover(), Equi_HP_Recover, Skill_HP_Recover()));
 }
 
 float PlayerMessage::Leech() {
@@ -41,11 +43,13 @@ float PlayerMessage::Leech() {
 }
 
 float PlayerMessage::Hp_Recover_byKill() {
-    return (Base_Hp_Recover_byKill() + Equi_Hp_Recover_byKill) * (Base_Hp_Recover_byKill_percent() + Equi_Hp_Recover_byKill_percent);
+    return (Base_Hp_Recover_byKill() + Equi_Hp_Recover_byKill) *
+           (Base_Hp_Recover_byKill_percent() + Equi_Hp_Recover_byKill_percent);
 }
 
 float PlayerMessage::Attack_Speed() {
-    return (Base_Attack_Speed() + Equi_Attack_Speed) * (Base_Attack_Speed_percent() + Equi_Attack_Speed_percent + Skill_Attack_Speed_percent());
+    return (Base_Attack_Speed() + Equi_Attack_Speed) *
+           (Base_Attack_Speed_percent() + Equi_Attack_Speed_percent + Skill_Attack_Speed_percent());
 }
 
 float PlayerMessage::Crit() {
@@ -57,11 +61,13 @@ float PlayerMessage::Crit_Damage() {
 }
 
 float PlayerMessage::Attack_Distance() {
-    return Temp_Distance + (Base_Attack_Distance() + Equi_Attack_Distance + Skill_Attack_Distance()) * (Base_Attack_Distance_percent() + Equi_Attack_Distance_percent);
+    return Temp_Distance + (Base_Attack_Distance() + Equi_Attack_Distance + Skill_Attack_Distance()) *
+                               (Base_Attack_Distance_percent() + Equi_Attack_Distance_percent);
 }
 
 int PlayerMessage::Miss_Hurt() {
-    return ToInt((Base_Miss_Hurt_percent() + Equi_Miss_Hurt_percent) * Sum(Base_Miss_Hurt(), Equi_Miss_Hurt, Skill_Miss_Hurt()));
+    return ToInt((Base_Miss_Hurt_percent() + Equi_Miss_Hurt_percent) *
+                 Sum(Base_Miss_Hurt(), Equi_Miss_Hurt, Skill_Miss_Hurt()));
 }
 
 float PlayerMessage::Elude() {
@@ -69,7 +75,8 @@ float PlayerMessage::Elude() {
 }
 
 float PlayerMessage::Move_Speed() {
-    return (Base_Move_Speed() + Equi_Move_Speed + Skill_Move_Speed()) * (Base_Move_Speed_percent() + Equi_Move_Speed_percent);
+    return (Base_Move_Speed() + Equi_Move_Speed + Skill_Move_Speed()) *
+           (Base_Move_Speed_percent() + Equi_Move_Speed_percent);
 }
 
 int PlayerMessage::Add_Damage() {
@@ -81,7 +88,8 @@ float PlayerMessage::Seckill() {
 }
 
 int PlayerMessage::Minus_TrggerHurt() {
-    return ToInt((Base_Minus_TrggerHurt_percent() + Equi_Minus_TrggerHurt_percent) * Sum(Base_Minus_TrggerHurt(), Equi_Minus_TrggerHurt));
+    return ToInt((Base_Minus_TrggerHurt_percent() + Equi_Minus_TrggerHurt_percent) *
+                 Sum(Base_Minus_TrggerHurt(), Equi_Minus_TrggerHurt));
 }
 
 float PlayerMessage::Equipment_Addition() {

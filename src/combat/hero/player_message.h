@@ -109,7 +109,10 @@ public:
     static inline float Equi_Crit = 0, Equi_Crit_Damage = 0, Equi_Seckill = 0;
     static inline float Equi_Damage_Far = 0, Equi_Damage_Near = 0, Equi_Damage_Fly = 0;
     static inline float Equi_Damage_Ground = 0, Equi_Damage_Boss = 0, Equi_Damage_Enemy = 0;
-    RUN_STATICS(Equi_Attack, Equi_Attack_percent, Equi_Add_Damage, Equi_Add_Damage_percent, Equi_LifeConverAttack, Equi_Attack_Speed, Equi_Attack_Speed_percent, Equi_Attack_Distance, Equi_Attack_Distance_percent, Equi_Crit, Equi_Crit_Damage, Equi_Seckill, Equi_Damage_Far, Equi_Damage_Near, Equi_Damage_Fly, Equi_Damage_Ground, Equi_Damage_Boss, Equi_Damage_Enemy);
+    RUN_STATICS(Equi_Attack, Equi_Attack_percent, Equi_Add_Damage, Equi_Add_Damage_percent, Equi_LifeConverAttack,
+                Equi_Attack_Speed, Equi_Attack_Speed_percent, Equi_Attack_Distance, Equi_Attack_Distance_percent,
+                Equi_Crit, Equi_Crit_Damage, Equi_Seckill, Equi_Damage_Far, Equi_Damage_Near, Equi_Damage_Fly,
+                Equi_Damage_Ground, Equi_Damage_Boss, Equi_Damage_Enemy);
 
     static inline int Equi_HP_Max = 0, Equi_HP_Recover = 0, Equi_Miss_Hurt = 0;
     static inline float Equi_HP_Max_percent = 0, Equi_HP_Recover_percent = 0, Equi_Miss_Hurt_percent = 0;
@@ -119,23 +122,30 @@ public:
     static inline float Equi_Minus_TrggerHurt_percent = 0, Equi_Elude = 0;
     static inline float Equi_Move_Speed = 0, Equi_Move_Speed_percent = 0;
     static inline float Equi_Equipment_Addition = 0, Equi_Coin_percent = 0;
-    RUN_STATICS(Equi_HP_Max, Equi_HP_Recover, Equi_Miss_Hurt, Equi_HP_Max_percent, Equi_HP_Recover_percent, Equi_Miss_Hurt_percent, Equi_Leech, Equi_Leech_percent, Equi_Hp_Recover_byKill, Equi_Hp_Recover_byKill_percent, Equi_Minus_BulletHurt, Equi_Minus_TrggerHurt, Equi_Minus_TrggerHurt_percent, Equi_Elude, Equi_Move_Speed, Equi_Move_Speed_percent, Equi_Equipment_Addition, Equi_Coin_percent);
+    RUN_STATICS(Equi_HP_Max, Equi_HP_Recover, Equi_Miss_Hurt, Equi_HP_Max_percent, Equi_HP_Recover_percent,
+                Equi_Miss_Hurt_percent, Equi_Leech, Equi_Leech_percent, Equi_Hp_Recover_byKill,
+                Equi_Hp_Recover_byKill_percent, Equi_Minus_BulletHurt, Equi_Minus_TrggerHurt,
+                Equi_Minus_TrggerHurt_percent, Equi_Elude, Equi_Move_Speed, Equi_Move_Speed_percent,
+                Equi_Equipment_Addition, Equi_Coin_percent);
 
     static inline int Equi_Talvor_Size = 0, Equi_Knife_Size = 0;  ///< Blades of the ring, extra blades of the fan.
     static inline int Equi_AngleShoot = 0, Equi_Bullet_Size = 0, Equi_DoubleShoot = 0;
     static inline int Equi_SidesShoot = 0, Equi_BackShoot = 0, Equi_Impale = 0;
     static inline float Equi_Bounce_Enemy = 0, Equi_Bounce_Wall = 0;
     static inline bool Equi_TraceEnemy = false;
-    RUN_STATICS(Equi_Talvor_Size, Equi_Knife_Size, Equi_AngleShoot, Equi_Bullet_Size, Equi_DoubleShoot, Equi_SidesShoot, Equi_BackShoot, Equi_Impale, Equi_Bounce_Enemy, Equi_Bounce_Wall, Equi_TraceEnemy);
+    RUN_STATICS(Equi_Talvor_Size, Equi_Knife_Size, Equi_AngleShoot, Equi_Bullet_Size, Equi_DoubleShoot, Equi_SidesShoot,
+                Equi_BackShoot, Equi_Impale, Equi_Bounce_Enemy, Equi_Bounce_Wall, Equi_TraceEnemy);
 
     // Written by the skills of the worn items.
     static inline int Skill_Equi_Talvor_Size = 0, Skill_Equi_Knife_Size = 0, Skill_Equi_Bounce_Enemy = 0;
     static inline float Skill_Equi_Elude = 0;
     static inline float Skill_Equi_Seckill = 0;  ///< The chance that a hit kills a normal enemy outright.
     static inline float Skill_Equi_Stun_Percent = 0, Skill_Equi_Stun_Timer = 0;
-    static inline float Skill_Equi_Gold_Percent = 0;  ///< The chance that a kill's coins are doubled.
+    static inline float Skill_Equi_Gold_Percent = 0;   ///< The chance that a kill's coins are doubled.
     static inline bool Skill_Equi_invincible = false;  ///< Damage is shown and announced, but not taken.
-    RUN_STATICS(Skill_Equi_Talvor_Size, Skill_Equi_Knife_Size, Skill_Equi_Bounce_Enemy, Skill_Equi_Elude, Skill_Equi_Seckill, Skill_Equi_Stun_Percent, Skill_Equi_Stun_Timer, Skill_Equi_Gold_Percent, Skill_Equi_invincible);
+    RUN_STATICS(Skill_Equi_Talvor_Size, Skill_Equi_Knife_Size, Skill_Equi_Bounce_Enemy, Skill_Equi_Elude,
+                Skill_Equi_Seckill, Skill_Equi_Stun_Percent, Skill_Equi_Stun_Timer, Skill_Equi_Gold_Percent,
+                Skill_Equi_invincible);
 
     static inline float Temp_Distance = 0;  ///< Added to `Attack_Distance`.
     RUN_STATICS(Temp_Distance);

@@ -69,17 +69,26 @@ constexpr bool kCoins = false, kGems = true;
 constexpr int kNoCap = PassiveRule::kNoCap;
 
 constexpr PassiveRule kRules[] = {
-    Rule<Sheet::Base_Attack>(攻击力, kCoins, TieredPrice<10, 20, 10>, TieredGain<10, 50>, 0, kNoCap, "skill_level_attack"),
-    Rule<Sheet::Base_HP_Max>(生命上限, kCoins, TieredPrice<10, 20, 10>, TieredGain<80, 100>, 0, kNoCap, "skill_level_hp"),
-    Rule<Sheet::Base_HP_Recover>(生命回复, kCoins, TieredPrice<30, 60, 30>, TieredGain<6, 16>, 3, kNoCap, "skill_level_regeneration"),
-    Rule<Sheet::Base_Attack_Speed>(攻击速度加成, kCoins, DoublingPrice<300>, FixedGain<0.1f>, 11, 20, "skill_level_attack_speed"),
-    Rule<Sheet::Base_Crit>(暴击率, kCoins, TieredPrice<0, 3000, 3000>, FixedGain<0.01f>, 15, 55, "skill_level_critical_rate"),
-    Rule<Sheet::Base_Crit_Damage>(暴击伤害, kCoins, TieredPrice<20, 40, 20>, FixedGain<0.01f>, 7, kNoCap, "skill_level_critical_damage"),
-    Rule<Sheet::Base_Attack_Distance>(攻击距离, kCoins, TieredPrice<0, 5000, 5000>, FixedGain<0.05f>, 9, 200, "skill_level_attack_distance"),
-    Rule<Sheet::Base_Miss_Hurt>(伤害减免, kCoins, TieredPrice<30, 30, 60>, TieredGain<15, 30>, 5, kNoCap, "skill_level_defence"),
+    Rule<Sheet::Base_Attack>(攻击力, kCoins, TieredPrice<10, 20, 10>, TieredGain<10, 50>, 0, kNoCap,
+                             "skill_level_attack"),
+    Rule<Sheet::Base_HP_Max>(生命上限, kCoins, TieredPrice<10, 20, 10>, TieredGain<80, 100>, 0, kNoCap,
+                             "skill_level_hp"),
+    Rule<Sheet::Base_HP_Recover>(生命回复, kCoins, TieredPrice<30, 60, 30>, TieredGain<6, 16>, 3, kNoCap,
+                                 "skill_level_regeneration"),
+    Rule<Sheet::Base_Attack_Speed>(攻击速度加成, kCoins, DoublingPrice<300>, FixedGain<0.1f>, 11, 20,
+                                   "skill_level_attack_speed"),
+    Rule<Sheet::Base_Crit>(暴击率, kCoins, TieredPrice<0, 3000, 3000>, FixedGain<0.01f>, 15, 55,
+                           "skill_level_critical_rate"),
+    Rule<Sheet::Base_Crit_Damage>(暴击伤害, kCoins, TieredPrice<20, 40, 20>, FixedGain<0.01f>, 7, kNoCap,
+                                  "skill_level_critical_damage"),
+    Rule<Sheet::Base_Attack_Distance>(攻击距离, kCoins, TieredPrice<0, 5000, 5000>, FixedGain<0.05f>, 9, 200,
+                                      "skill_level_attack_distance"),
+    Rule<Sheet::Base_Miss_Hurt>(伤害减免, kCoins, TieredPrice<30, 30, 60>, TieredGain<15, 30>, 5, kNoCap,
+                                "skill_level_defence"),
     Rule<Sheet::Base_Seckill>(秒杀, kGems, DoublingPrice<10>, FixedGain<0.002f>, 15, 20, "skill_level_headshot"),
     Rule<Sheet::Base_Elude>(躲避, kGems, DoublingPrice<2>, FixedGain<0.01f>, 14, 20, "skill_level_dodge"),
-    Rule<Sheet::Base_Move_Speed>(移动速度, kCoins, TieredPrice<40, 40, 40>, FixedGain<0.01f>, 13, 100, "skill_level_speed"),
+    Rule<Sheet::Base_Move_Speed>(移动速度, kCoins, TieredPrice<40, 40, 40>, FixedGain<0.01f>, 13, 100,
+                                 "skill_level_speed"),
 };
 
 template <class Range, class Key, class Field>

@@ -30,8 +30,8 @@ using OwnedItem = std::shared_ptr<Equipment>;
 struct Equipment {
     int id = -1;
     int level = 1;
-    int size = 1;           ///< The count of a stack.
-    std::string icon_Name;  ///< The sprite is "Bag/" + this.
+    int size = 1;                              ///< The count of a stack.
+    std::string icon_Name;                     ///< The sprite is "Bag/" + this.
     std::vector<std::string> name, describes;  ///< By language index.
     float percent = 0.04f;
     ItemsType itemType = ItemsType::装备;
@@ -51,7 +51,8 @@ struct Equipment {
     int maxLevel = 0;
     bool inbag = false;
     FIELDS(id, level, size, icon_Name, name, describes, percent, itemType, TargetID, CompoundCount, MatID, MatSize,
-           CoinSize, equipmentType, quality, weaponType, attributes, Attri, buffids, Addition, skillID, maxLevel, inbag);
+           CoinSize, equipmentType, quality, weaponType, attributes, Attri, buffids, Addition, skillID, maxLevel,
+           inbag);
 
     /// The name and the description in the current language.
     std::string equName() const;

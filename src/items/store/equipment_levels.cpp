@@ -48,17 +48,12 @@ void GrowValues(const std::vector<int>& ids, std::vector<Attribute>& values, int
         Attribute& own = values.at(i);
         float from = level == 1 ? table.value : own.value;
         switch (table.growthType) {
-            case GrowthType::add:
-                own.value = from + table.percent;
-                break;
-            case GrowthType::multiply:
-                own.value = from + table.value * table.percent;
-                break;
+            case GrowthType::add: own.value = from + table.percent; break;
+            case GrowthType::multiply: own.value = from + table.value * table.percent; break;
             case GrowthType::multiplyCurry:
                 own.value = level == 1 ? from + from * table.percent : from * (1 + table.percent);
                 break;
-            case GrowthType::none:
-                break;
+            case GrowthType::none: break;
         }
         own.type = table.type;
     }

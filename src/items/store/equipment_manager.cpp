@@ -57,17 +57,14 @@ bool GrantCurrency(int id, int size) {
         case item_id::kExperience:
             if (GameManager::instance) GameManager::instance->AddExp(size);
             return true;
-        case item_id::kGems:
-            SetInfo::Gem_Free(SaturatingAdd(SetInfo::Gem_Free(), size));
-            return true;
+        case item_id::kGems: SetInfo::Gem_Free(SaturatingAdd(SetInfo::Gem_Free(), size)); return true;
         case item_id::kCoins:
             if (auto hero = PlayerController::_instance)
                 hero->Coin_Count(SaturatingAdd(hero->Coin_Count(), size));
             else
                 SetInfo::Coin_Free(SaturatingAdd(SetInfo::Coin_Free(), size));
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -116,7 +116,8 @@ public:
     /// The hero level, counted from 0, that the item's quality asks for.
     static int GetWearLevel(const Equipment& item);
     static bool CanWear(const Equipment& item);
-    /// Whether the item beats what it would replace, by their first main attributes. `slot` is where it would go, or -1.
+    /// Whether the item beats what it would replace, by their first main attributes. `slot` is where it would go, or
+    /// -1.
     static bool ShowArraw(const Equipment& item, int& slot);
     /// The item's first main value less that of the slot's item.
     static float GetAttributePoor(const Equipment& item, int slot);
@@ -145,10 +146,11 @@ public:
     };
 
     struct UXMmsg {
-        int 普通装备 = 0, 精良装备 = 0, 稀有装备 = 0, 史诗装备 = 0, 传奇装备 = 0, 神圣装备 = 0, 不朽装备 = 0, 仙品装备 = 0;
+        int 普通装备 = 0, 精良装备 = 0, 稀有装备 = 0, 史诗装备 = 0, 传奇装备 = 0, 神圣装备 = 0, 不朽装备 = 0,
+            仙品装备 = 0;
         int 武器碎片 = 0, 衣服碎片 = 0, 戒指碎片 = 0, 宠物碎片 = 0;
-        FIELDS(普通装备, 精良装备, 稀有装备, 史诗装备, 传奇装备, 神圣装备, 不朽装备, 仙品装备, 武器碎片, 衣服碎片, 戒指碎片,
-               宠物碎片);
+        FIELDS(普通装备, 精良装备, 稀有装备, 史诗装备, 传奇装备, 神圣装备, 不朽装备, 仙品装备, 武器碎片, 衣服碎片,
+               戒指碎片, 宠物碎片);
     };
 
     /// Before, after and the difference: around a change on a screen, and around a visit to a room or an island.

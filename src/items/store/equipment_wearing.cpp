@@ -96,16 +96,11 @@ std::vector<int> SlotsFor(const Equipment& item) {
 /// How the analytics name the place of a worn item; empty for a kind that has no slot.
 std::string PlaceName(EquipmentType kind, int slot) {
     switch (kind) {
-        case EquipmentType::武器:
-            return "weapon";
-        case EquipmentType::衣服:
-            return "armor";
-        case EquipmentType::戒指:
-            return slot == slot::kLeftRing ? "left_ring" : "right_ring";
-        case EquipmentType::宠物:
-            return slot == slot::kLeftPet ? "left_pet" : "right_pet";
-        default:
-            return "";
+        case EquipmentType::武器: return "weapon";
+        case EquipmentType::衣服: return "armor";
+        case EquipmentType::戒指: return slot == slot::kLeftRing ? "left_ring" : "right_ring";
+        case EquipmentType::宠物: return slot == slot::kLeftPet ? "left_pet" : "right_pet";
+        default: return "";
     }
 }
 
@@ -162,16 +157,11 @@ void EquipmentManager::AnnounceWorn(int slot) {
 int EquipmentManager::GetWearLevel(const Equipment& item) {
     bool pet = item.equipmentType == EquipmentType::宠物;
     switch (item.quality) {
-        case EquipmentQuality::金:
-            return pet ? SetInfo::Pet_Level_1 : SetInfo::Equip_Level_1;
-        case EquipmentQuality::红:
-            return pet ? SetInfo::Pet_Level_2 : SetInfo::Equip_Level_2;
-        case EquipmentQuality::黑:
-            return pet ? SetInfo::Pet_Level_3 : SetInfo::Equip_Level_3;
-        case EquipmentQuality::仙:
-            return pet ? SetInfo::Pet_Level_4 : SetInfo::Equip_Level_4;
-        default:
-            return 0;
+        case EquipmentQuality::金: return pet ? SetInfo::Pet_Level_1 : SetInfo::Equip_Level_1;
+        case EquipmentQuality::红: return pet ? SetInfo::Pet_Level_2 : SetInfo::Equip_Level_2;
+        case EquipmentQuality::黑: return pet ? SetInfo::Pet_Level_3 : SetInfo::Equip_Level_3;
+        case EquipmentQuality::仙: return pet ? SetInfo::Pet_Level_4 : SetInfo::Equip_Level_4;
+        default: return 0;
     }
 }
 
@@ -213,7 +203,8 @@ void EquipmentManager::UpdatePlayerProperty() {
     for (const Bonus& bonus : kBonuses) {
         float sum = 0;
         for (const Attribute& attribute : worn)
-            if (attribute.type == bonus.type) sum += bonus.adding == kWhole ? std::trunc(attribute.value) : attribute.value;
+            if (attribute.type == bonus.type)
+                sum += bonus.adding == kWhole ? std::trunc(attribute.value) : attribute.value;
         std::visit([sum](auto* field) { Store(field, sum); }, bonus.field);
     }
     ClearUnfedBonuses();

@@ -12,11 +12,11 @@ ENGINE_ENUM(BagItemType, 穿戴装备, 背包装备, 背包材料);
 ENGINE_ENUM(EquipmentType, None, 武器, 衣服, 护手, 戒指, 法宝, 宠物, 项链, 腰带, 鞋子);
 /// White, green, blue, purple, gold, red, black, immortal.
 ENGINE_ENUM(EquipmentQuality, 白, 绿, 蓝, 紫, 金, 红, 黑, 仙);
-ENGINE_ENUM(AttributeType, 攻击力, 血量, 暴击, 暴击伤害, 移动速度, 吸血, 击杀恢复, 碰撞减免, 装备强化, 反弹怪物, 反弹障碍,
-            攻击距离, 攻击速度, 子弹数量, 连发数量, 对角数量, 附加伤害, 秒杀几率, 穿刺, 躲避, 伤害减免, 生命恢复, 金币收益,
-            远程伤害, 近战伤害, 飞行伤害, 地面伤害, Boss伤害, 小怪伤害, 增加攻击, 宠物攻击, 宠物攻速, 宠物暴击,
-            宠物暴击伤害, 追踪敌人, 攻击速度加成, 生命越低伤害越高, 生命上限加成, 两侧弹道, 后方弹道, 子弹抗性, 水晶剑气,
-            恶魔斩击, 手里剑弹射);
+ENGINE_ENUM(AttributeType, 攻击力, 血量, 暴击, 暴击伤害, 移动速度, 吸血, 击杀恢复, 碰撞减免, 装备强化, 反弹怪物,
+            反弹障碍, 攻击距离, 攻击速度, 子弹数量, 连发数量, 对角数量, 附加伤害, 秒杀几率, 穿刺, 躲避, 伤害减免,
+            生命恢复, 金币收益, 远程伤害, 近战伤害, 飞行伤害, 地面伤害, Boss伤害, 小怪伤害, 增加攻击, 宠物攻击,
+            宠物攻速, 宠物暴击, 宠物暴击伤害, 追踪敌人, 攻击速度加成, 生命越低伤害越高, 生命上限加成, 两侧弹道,
+            后方弹道, 子弹抗性, 水晶剑气, 恶魔斩击, 手里剑弹射);
 /// What a level adds to an attribute: its step, that share of its level-1 value, that share of its current value.
 ENGINE_ENUM(GrowthType, add, multiply, multiplyCurry, none);
 /// A ring of light blades, a fan of heavy blades, one blade that bounces.
