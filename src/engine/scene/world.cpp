@@ -35,11 +35,15 @@ World::World(uint64_t seed, DateTime now) : root_(new Object("")), scheduler_(st
     root_->isSceneRoot_ = root_->activeInScene_ = root_->bound_ = true;
 }
 
-World::~World() {
+void World::DestroyAll() {
     while (!root_->children_.empty()) {
         for (Object* object : root_->children_) Condemn(*object);
         Sweep();
     }
+}
+
+World::~World() {
+    DestroyAll();
     scheduler_.reset();
     while (!systems_.empty()) {
         auto [system, slot] = std::move(systems_.back());

@@ -38,6 +38,8 @@ public:
     void Focus(bool focused);
     /// Tells the behaviours that the program is about to end.
     void Quit();
+    /// Destroys every object, kept ones too. Only between frames.
+    void DestroyAll();
     void DrawGizmos();
     int ObjectCount() const;
 

@@ -1,0 +1,108 @@
+#include "tests/support/game_test.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/run/game_manager.h"
+#include "core/save/set_info.h"
+#include "engine/scene/input.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/scroll_view.h"
+
+namespace talvor {
+
+GameTest::GameTest() {
+    options.saveDir = (std::filesystem::temp_directory_path() / "talvor-test-XXXXXX").string();
+    if (!mkdtemp(options.saveDir.data())) throw std::runtime_error("cannot make " + options.saveDir);
+}
+
+GameTest::~GameTest() {
+    if (driver_) Quit();
+    std::filesystem::remove_all(options.saveDir);
+}
+
+void GameTest::Prepare(const std::function<void()>& write) {
+    World scratch(options.seed, options.now);
+    Prefs::Open(options.saveDir);
+    write();
+    Prefs::Close();
+}
+
+void GameTest::Start() {
+    try {
+        driver_ = std::make_unique<Driver>(options);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}\n{}", error.what(), log.Text()));
+    }
+}
+
+void GameTest::StartPlaying() {
+    Prepare([] { SetInfo::GDRP(true); });
+    Start();
+    // PENDING(hud): wait out the loading screen and close the day's offer page.
+    // PENDING(story): mark the first run as finished.
+    Wait(0.1f);
+}
+
+void GameTest::Quit() {
+    options.now = Clock::Now();
+    EXPECT_TRUE(driver_->Quit()) << log.Text();
+    driver_.reset();
+}
+
+void GameTest::Restart() {
+    Quit();
+    StartPlaying();
+}
+
+bool GameTest::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = int(seconds * Clock::kFramesPerSecond); left > 0 && !condition(); --left)
+        Wait(Clock::kFrameSeconds);
+    return condition();
+}
+
+std::vector<std::string> GameTest::Panels() {
+    std::vector<std::string> names;
+    Read(names, driver_->State().At("panels"));
+    return names;
+}
+
+std::string GameTest::TopPanel() {
+    std::vector<std::string> names = Panels();
+    return names.empty() ? "" : names.back();
+}
+
+std::string GameTest::TextAt(std::string_view path) {
+    Ref<Object> object = FindInInterface(path);
+    for (const InterfaceItem& item : ListInterface())
+        if (item.object == object) return item.text;
+    return {};
+}
+
+bool GameTest::Shows(std::string_view text) {
+    return std::ranges::any_of(ListInterface(),
+                               [&](const InterfaceItem& item) { return item.text.find(text) != std::string::npos; });
+}
+
+std::string GameTest::Events() const {
+    std::ostringstream text;
+    text << std::ifstream(options.saveDir + "/events.jsonl").rdbuf();
+    return text.str();
+}
+
+void GameTest::ExpectTidyScreen() {
+    constexpr float kSmallestText = 20, kSmallestControl = 72, kSlack = 0.6f;
+    for (const InterfaceItem& item : ListInterface()) {
+        if (item.covered) continue;
+        SCOPED_TRACE(fmt::format("{} \"{}\" at 720x{}", item.path, item.text, Screen::Height()));
+        EXPECT_FALSE(item.overflows);
+        EXPECT_EQ(item.missingGlyphs, "");
+        EXPECT_TRUE(item.textSize == 0 || item.textSize >= kSmallestText - kSlack) << item.textSize;
+        if (!item.tappable || item.object->GetInParents<ScrollView>()) continue;
+        EXPECT_GE(std::min(item.area.Size().x, item.area.Size().y), kSmallestControl - kSlack);
+        EXPECT_GE(std::min(item.area.min.x, item.area.min.y), -kSlack);
+        EXPECT_LE(std::max(item.area.max.x - Screen::Width(), item.area.max.y - Screen::Height()), kSlack);
+    }
+}
+
+}  // namespace talvor

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/driver.h"
+#include "core/prelude.h"
+#include "tests/support/world_test.h"
+
+namespace talvor {
+
+/// A test that plays the real game through the driver, on a save folder of its own. Any fault fails it.
+///     Prepare([] { SetInfo::Coin_Free(500); });
+///     StartPlaying();
+///     Tap("GamePanel/Bt_Group/Button_Bag");
+///     ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "EquPanel"; }, 2));
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Writes to the save before the game starts.
+    void Prepare(const std::function<void()>& write);
+    /// Starts the program; on an empty save that is a first start.
+    void Start();
+    /// Starts as a player who has consented and is past the first-run story, and waits until he can steer the hero.
+    void StartPlaying();
+    /// Quits as a player would. The next start finds the save, and the wall clock where it stood.
+    void Quit();
+    void Restart();
+
+    Driver& Drive() { return *driver_; }
+    void Wait(float seconds) { driver_->Wait(seconds); }
+    /// Runs frames until the condition holds. False when the time ran out first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    void Tap(std::string_view path) { driver_->Tap(path); }
+    void Back() { driver_->Key("back"); }
+
+    /// Bottom first.
+    std::vector<std::string> Panels();
+    std::string TopPanel();
+    /// The text of the visible label or control at that path; empty when it is not shown.
+    std::string TextAt(std::string_view path);
+    /// Whether any visible text contains this.
+    bool Shows(std::string_view text);
+    /// All of events.jsonl.
+    std::string Events() const;
+    /// Fails for each text on top that overflows, is under 20 units or lacks a glyph, and each control that is under 72
+    /// units or off the screen.
+    void ExpectTidyScreen();
+
+    Options options;
+    CapturedLog log;
+
+private:
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace talvor
