@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/nav_agent.h"
 #include "tests/support/near.h"
@@ -142,6 +143,22 @@ TEST_F(PhysicsTest, TheGamesMatrixLetsAShotPassItsShooterLootAndZones) {
     EXPECT_THAT(Heard(shot), ElementsAre("+Player", "+Wall"));
     FindObject("Loot")->Layer("Tree");
     EXPECT_THAT(Heard(shot), ElementsAre("+Loot"));
+}
+
+TEST_F(PhysicsTest, AStirredCrowdAlwaysKnowsWhatItTouches) {
+    std::vector<Ref<SphereCollider>> balls;
+    std::vector<int> touching(40);
+    auto anywhere = [] { return Vec3{Random::Value(), 0, Random::Value()} * 8.0f; };
+    for (int i = 0; i < 40; ++i) balls.push_back(Ball("ball", anywhere()));
+    for (int round = 0; round < 100; ++round) {
+        for (auto& ball : balls)
+            if (Random::Value() < 0.3f) ball->Position(MoveTowards(ball->Position(), anywhere(), round % 9 ? 0.2f : 9));
+        for (int i = 0; i < 40; ++i) {
+            for (const std::string& event : Heard(balls[i])) touching[i] += event[0] == '+' ? 1 : -1;
+            auto touches = [&](auto other) { return Distance(other->Position(), balls[i]->Position()) <= 1; };
+            ASSERT_EQ(touching[i], std::ranges::count_if(balls, touches) - 1) << "round " << round;
+        }
+    }
 }
 
 TEST(ShapeTest, TouchIsExactForEveryPairOfKinds) {
