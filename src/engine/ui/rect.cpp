@@ -21,7 +21,7 @@ void Rect::Length(int axis, float length) {
     anchor_ = Anchoring();
     size_ = OwnSize();
     (*size_)[axis] = length;
-    if (anchor_->Stretches(axis) && !slot_) {
+    if (anchor_->Stretches(axis) && !IsLaidOut()) {
         const float loss = Span().Size()[axis] - length;
         margin_.low[axis] += loss * Pivot()[axis];
         margin_.high[axis] += loss * (1 - Pivot()[axis]);
@@ -63,6 +63,10 @@ void Rect::OnBound() {
 void Rect::OnParentChanged() {
     slot_.reset();
     Place();
+}
+
+bool Rect::IsLaidOut() const {
+    return inLayout_ && Owner().Parent() && Owner().Parent()->Get<GroupLayout>();
 }
 
 Area Rect::Span() const {

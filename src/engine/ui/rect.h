@@ -55,6 +55,7 @@ private:
     static constexpr float kDefaultSide = 100;
 
     static void PlaceChildren(const Object& parent);
+    bool IsLaidOut() const;
     /// What the anchor spans, in the parent's space.
     Area Span() const;
     void Place();
