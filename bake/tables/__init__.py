@@ -17,8 +17,8 @@ def language_table(context, name):
     for key, place in context.english_places().items():
         if "." in key:
             continue
-        number = int(key) if key.isdecimal() else context.member("LanguageKey", key, place)
-        if key.isdecimal() and (number in speech or number in members.values()):
+        number = context.language_key(key, place)
+        if number in speech or (key not in members and number in members.values()):
             raise BakeError(f"{place}: the key {number} is taken")
         speech[number] = {"key": number, "value": context.text(key)}
     return {name: {"Speech": [speech[number] for number in sorted(speech)]}}

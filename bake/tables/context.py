@@ -20,7 +20,7 @@ class Context:
         self.bench, self.text_sources = bench, texts
 
     def table(self, name):
-        """The contents of data/<name>.yaml, with `!text key` and `!enum Type.member` resolved."""
+        """The contents of data/<name>.yaml, with `!text key`, `!key key` and `!enum Type.member` resolved."""
         source = f"data/{name}.yaml"
 
         class Loader(yaml.CSafeLoader):
@@ -37,6 +37,7 @@ class Context:
             return self.member(enum, member_name, place(source, node))
 
         Loader.add_constructor("!text", lambda _, node: self.text(node.value, place(source, node)))
+        Loader.add_constructor("!key", lambda _, node: self.language_key(node.value, place(source, node)))
         Loader.add_constructor("!enum", member)
         return self._read(source, yaml.load, Loader)
 
@@ -51,6 +52,18 @@ class Context:
     def english_places(self):
         """Every key, with the file and line of its English text."""
         return {key: where for key, (_, where) in self._texts()["en"].items()}
+
+    def language_key(self, key, where):
+        """The number of a text of the language table. A name is numbered as the game's `NamedKey` does it."""
+        if key.isdecimal():
+            return int(key)
+        if key in self.enum("LanguageKey") or not key.isascii():
+            return self.member("LanguageKey", key, where)
+        self.text(key, where)
+        number = 2166136261
+        for byte in key.encode():
+            number = (number ^ byte) * 16777619 % 2**32
+        return 10_000 + number % 2_000_000_000
 
     def member(self, enum, name, where):
         if name not in self.enum(enum):

@@ -1,6 +1,8 @@
+#include "core/text/language_manager.h"
+#include "core/widgets/single_label.h"
 #include "tests/support/world_test.h"
 
-namespace engine {
+namespace talvor {
 namespace {
 
 using ResourcesTest = WorldTest;
@@ -18,5 +20,12 @@ TEST_F(ResourcesTest, EveryTemplateAndSceneLoads) {
     for (const std::string& name : Resources::List("scenes", ".yaml")) expectLoads(Load<Scene>(name));
 }
 
+TEST_F(ResourcesTest, EveryLabelHasItsText) {
+    LanguageManager::Init(*Load<TextAsset>("Language"));
+    for (const std::string& path : Template::All())
+        for (Ref<SingleLabel> label : Load<Template>(path)->Root().GetAllInChildren<SingleLabel>(true))
+            EXPECT_TRUE(!label->key || LanguageManager::LanguageDic.contains(*label->key)) << label->Owner().Path();
+}
+
 }  // namespace
-}  // namespace engine
+}  // namespace talvor

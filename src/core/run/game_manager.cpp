@@ -1,11 +1,17 @@
 #include "core/run/game_manager.h"
 
+#include "engine/render/graphics.h"
+
 namespace talvor {
 
 ENGINE_COMPONENT(GameManager);
 
 void GameManager::OnCreate() {
     instance = this;
+}
+
+void GameManager::SetQualitySettings(int level) {
+    if (level >= int(QualityLevel::Low) && level <= int(QualityLevel::High)) Graphics::QualityLevel(Quality(level));
 }
 
 void GameManager::StartFight(bool fight) {

@@ -18,6 +18,10 @@ public:
     /// Whether the scene runs in developer mode; false in a scene without a manager.
     static bool InDeveloperMode() { return instance && instance->isGM; }
 
+    enum class QualityLevel { Low, Mid, High };
+    /// Any other number changes nothing.
+    static void SetQualitySettings(int level);
+
     bool isGM = false;
     bool showEnemyID = false;
     Ref<Object> player;

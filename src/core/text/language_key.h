@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/fields.h"
 
 namespace talvor {
 
 // clang-format off
-/// The keys of the language table; data/text/ holds their texts. New keys go into the ranges at the end.
+/// The keys of the language table; data/text/ holds their texts. Further texts use `NamedKey`.
 ENGINE_ENUM(LanguageKey,
     主页_0 = 0, 主页_1, 主页_2, 主页_3, 主页_4, 主页_5, 主页_6, 主页_7, 主页_8, 主页_9, 主页_10, 主页_11, 主页_12,
     主页_13, 主页_14, 主页_15, 主页_16, 主页_17, 主页_18, 主页_19, 主页_20, 主页_21, 主页_22, 主页_23, 主页_24,
@@ -63,24 +63,22 @@ ENGINE_ENUM(LanguageKey,
     装备品质_0 = 905, 装备品质_1, 装备品质_2, 装备品质_3, 装备品质_4, 装备品质_5, 装备品质_6, 装备品质_7, 装备品质_8,
     装备品质_9, 装备品质_10,
     技能抽取_0 = 1000, 技能抽取_1, 技能抽取_2, 技能抽取_3,
-    end = 1004,
-
-    // Dialogue lines: 2000 to 2999.
-
-    // Guide tasks: 3000 to 3999.
-
-    // The HUD, settings and other panels of the core: 4000 to 4499.
-
-    // Combat: 4500 to 4999.
-
-    // The world and the hub: 5000 to 5499.
-
-    // Items and skills: 5500 to 5999.
-
-    // The shop and rewards: 6000 to 6499.
-
-    // Developer tools: 6500 to 6999.
-);
+    end = 1004);
 // clang-format on
 
+/// The key of a text that data/text/ files under a name of its own, such as "Settings_Title". The baker numbers it
+/// the same way, so adding a text recompiles nothing.
+constexpr LanguageKey NamedKey(std::string_view name) {
+    uint32_t hash = 2166136261;
+    for (char c : name) hash = (hash ^ uint8_t(c)) * 16777619;
+    return LanguageKey(10'000 + hash % 2'000'000'000);
+}
+
 }  // namespace talvor
+
+template <>
+struct engine::Codec<talvor::LanguageKey> {
+    /// A member, a number or a name.
+    static void Read(talvor::LanguageKey& key, const Node& node);
+    static Node Write(talvor::LanguageKey key) { return engine::Write(int(key)); }
+};

@@ -56,4 +56,10 @@ const std::string& LanguageManager::GetTextByKey(LanguageKey first, int offset) 
     return GetTextByKey(LanguageKey(int(first) + offset));
 }
 
+const std::string& NamedText(std::string_view name) {
+    if (!LanguageManager::LanguageDic.contains(NamedKey(name)))
+        throw Fault(fmt::format("the language table has no text for {}", name));
+    return LanguageManager::GetTextByKey(NamedKey(name));
+}
+
 }  // namespace talvor

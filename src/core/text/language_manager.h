@@ -48,4 +48,7 @@ public:
     RUN_STATICS(LanguageDic, index, OnLanguageConfigFinish);
 };
 
+/// The text that data/text/ files under that name, in the current language.
+const std::string& NamedText(std::string_view name);
+
 }  // namespace talvor

@@ -1,0 +1,19 @@
+#include "core/run/game_root.h"
+
+#include "core/text/language_manager.h"
+#include "items/skills/skill_message.h"
+#include "items/store/equipment_manager.h"
+
+namespace talvor {
+
+ENGINE_COMPONENT(GameRoot);
+
+void GameRoot::OnCreate() {
+    // PENDING(hud): the rest of start-up.
+    LanguageManager::ChooseDeviceLanguage();
+    LanguageManager::Init(*languageData);
+    SkillMessage::Init(*skillData, *skillListData, *skillactiveData);
+    EquipmentManager::Init(*equipmentData, *attributeData);
+}
+
+}  // namespace talvor
