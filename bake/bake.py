@@ -18,6 +18,7 @@ HERE = Path(__file__).resolve().parent
 BAKERS = [
     "copies",
     "models",
+    "overworld",
     "sounds",
     "sprites",
     "tables",

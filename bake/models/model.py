@@ -22,10 +22,11 @@ class Model:
     weights: np.ndarray
     skeleton: Skeleton
     clips: dict
+    obstacles: list = ()  # (centre, radius) of what is marked `solid`
 
 
-def build_models(bench, file):
-    """The model of a recipe, or one for each of its variants."""
+def build_models(bench, file, given=None):
+    """The model of a recipe, or one for each of its variants. `given` picks variants, and has named values for each."""
     recipe = load(bench, file)
     with blame(recipe):
         if "variants" not in recipe:
@@ -34,11 +35,15 @@ def build_models(bench, file):
             check_keys(variant, SECTIONS - {"extends", "variants"})
             if Path(name).name != name:
                 fail(name, "a variant's name has no folder")
-        return [_build(str(name), merge(recipe, variant)) for name, variant in recipe["variants"].items()]
+        variants = recipe["variants"]
+        given = given or dict.fromkeys(variants, ())
+        for name in given.keys() - variants.keys():
+            fail(variants, f"no variant '{name}'")
+        return [_build(str(name), merge(recipe, variants[name]), known) for name, known in given.items()]
 
 
-def _build(name, recipe):
-    scope = Scope(random.Random(str(recipe.get("seed", name))), recipe.get("let", ()))
+def _build(name, recipe, known=()):
+    scope = Scope(random.Random(str(recipe.get("seed", name))), recipe.get("let", ()), known)
     skeleton = read_skeleton(recipe.get("bones", {}), scope)
     clips = read_clips(recipe.get("clips", {}), skeleton, scope)
     mesh = Assembly(recipe.get("parts", {}), skeleton.names).group(recipe.get("shapes", []), Context(scope))
@@ -53,7 +58,8 @@ def _build(name, recipe):
     for clip in clips.values():
         clip.poses[:, :, SHIFT] *= scale
     return Model(name, np.concatenate([piece.corners for piece in pieces]) * scale,
-                 np.concatenate([piece.colors for piece in pieces]).clip(0, 1), joints, weights, skeleton, clips)
+                 np.concatenate([piece.colors for piece in pieces]).clip(0, 1), joints, weights, skeleton, clips,
+                 [(centre * scale, radius * scale) for centre, radius in mesh.obstacles])
 
 
 def _skin(piece, skeleton):

@@ -1,0 +1,40 @@
+"""Makes the overworld of assets/overworld/: room models, templates and bridge prices. See docs/overworld.md."""
+import json
+
+import yaml
+
+from job import Job, Workbench
+from models import gltf
+from models.model import build_models
+
+from . import layout, templates
+
+
+def jobs(root):
+    yield Job("map", make_map)
+    for region in dict.fromkeys(room.region for room in layout.read(Workbench(root, None))):
+        yield Job(region, make_region, (region,))
+
+
+def write_template(bench, name, template):
+    bench.output(f"templates/{name}.yaml").write_text(yaml.dump(template, sort_keys=False, default_flow_style=None))
+
+
+def make_map(bench):
+    rooms = layout.read(bench)
+    write_template(bench, "Map/Overworld", templates.overworld(rooms))
+    prices = [{"id": room.id, "curry": 0, "need": room.price} for room in sorted(rooms, key=lambda room: room.id)]
+    bench.output("data/RoomUnlock.json").write_text(json.dumps({"roomDatas": prices}))
+
+
+def build_rooms(bench, region):
+    """The rooms of a region, each with its model: the variant of its name in the region's recipe."""
+    rooms = [room for room in layout.read(bench) if room.region == region]
+    given = {room.name: {"exits": room.exits, "landmark_bearing": room.landmark_bearing} for room in rooms}
+    return zip(rooms, build_models(bench, f"{layout.FOLDER}/{region}.yaml", given))
+
+
+def make_region(bench, region):
+    for room, model in build_rooms(bench, region):
+        bench.output(f"models/Rooms/{room.name}.glb").write_bytes(gltf.encode(model))
+        write_template(bench, f"Rooms/{room.name}", templates.room(room, model.obstacles))

@@ -1,0 +1,48 @@
+"""The templates made of the layout: each room with its walls, and the whole map with its bridges."""
+from .layout import PORTAL_REACH, WALL_STEP, towards
+
+WALK_RADIUS = 21.3
+WALL_SIZE = [6, 8, 1]
+GROUND_MARGIN = 40
+
+
+def place(x, z, y=0):
+    return [round(float(x), 3), y, round(float(z), 3)]
+
+
+def room(room, obstacles):
+    """Its model inside a ring of walls that opens at each exit. `obstacles` are (centre, radius)."""
+    walls = {f"Wall#{bearing}": {"tag": "Wall", "layer": "Wall", "rotation": [0, bearing, 0],
+                                 "position": place(*towards(bearing, WALK_RADIUS + WALL_SIZE[2] / 2), y=3),
+                                 "BoxCollider": {"size": list(WALL_SIZE)}}
+             for bearing in range(0, 360, WALL_STEP) if bearing not in room.exits}
+    walls |= {f"Obstacle#{index}": {"tag": "Tree", "layer": "Tree", "position": place(x, z),
+                                    "CapsuleCollider": {"radius": float(radius), "height": 8 + 2 * float(radius)}}
+              for index, ((x, _, z), radius) in enumerate(obstacles)}
+    return {"MeshRenderer": {"model": f"Rooms/{room.name}"}, "children": {"Walls": {"children": walls}}}
+
+
+def bridge_name(room):
+    return f"Bridge_{room.id}"
+
+
+def overworld(rooms):
+    children = {"Ground": ground(rooms)}
+    for room, after in zip(rooms, [*rooms[1:], None]):
+        doors = [bridge_name(far) for far in (room, after) if far and far.before]
+        children[room.name] = {"extends": f"Rooms/{room.name}", "position": place(room.x, room.z),
+                               "RoomModel": {"id": room.id, "newID": room.id}}
+        if room.before:
+            children[bridge_name(room)] = {"extends": "Map/Bridge", "with": {"region": room.region},
+                                           "position": place(*room.bridge), "rotation": [0, room.way, 0]}
+    return {"MapManager": {"rooms": [f"Room_{id}" for id in range(len(rooms))],
+                           "Bridges": [bridge_name(room) for room in rooms[1:]]},
+            "children": children}
+
+
+def ground(rooms):
+    """One floor under everything, never culled; the walls keep walkers on the rooms."""
+    xs, zs = [room.x for room in rooms], [room.z for room in rooms]
+    size = place(max(xs) - min(xs) + 2 * GROUND_MARGIN, max(zs) - min(zs) + 2 * GROUND_MARGIN, y=4)
+    return {"layer": "Ground", "position": place((max(xs) + min(xs)) / 2, (max(zs) + min(zs)) / 2, y=-2),
+            "BoxCollider": {"size": size}}

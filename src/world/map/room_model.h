@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace talvor {
+
+class Door;
+struct RoomData;
+
+/// One room of the overworld. It asks its spawn points for enemies when the hero comes near, and takes them away again
+/// when he has gone.
+class RoomModel : public Behaviour {
+public:
+    int id = 0;
+    int newID = 0;  ///< Its index in the saved room list.
+    FIELDS(id, newID);
+
+    // Set by the room builder.
+    std::vector<Ref<Object>> enemyPos;  ///< The spawn points.
+    int unlockLevel = 0;
+    Vec3 roomPosition;
+
+    bool isNear = false;  ///< Its enemies are out.
+
+    /// Once the spawn points stand: binds the bridges to the saved progress, and spawns if the hero is about.
+    void Init();
+    /// One spawn point every 0.1 s.
+    void SpwanEnemy();
+    void DestoryEnemy();
+
+private:
+    void OnStep() override;
+    void OnDisable() override;
+
+    Routine SpwanFunc();
+    void Near(bool near);
+    float HeroDistance() const;
+};
+
+}  // namespace talvor
