@@ -12,7 +12,6 @@ constexpr char kRoomListKey[] = "Talvor_roomList";
 constexpr size_t kMostRoomsOfOlderSaves = 32;
 constexpr int kMaxShopBoxCount = 2;
 constexpr int kBoxPlusCycle = 10;
-constexpr int kHighestWheelTier = 4;
 constexpr int kWaveModels = 6, kLevelModels = 3;
 
 constexpr Saved<bool> kMusic{"Talvor_GameMusic", true};
@@ -23,14 +22,9 @@ constexpr Saved<int> kNewRoom{"Talvor_currentRoomID", 0, NotNegative};
 constexpr Saved<bool> kCanFly{"Talvor_CanFlying"};
 constexpr Saved<bool> kIsFlying{"Talvor_isFlying"};
 constexpr Saved<float> kTransmit[] = {{"Talvor_Transmit_X"}, {"Talvor_Transmit_Y"}, {"Talvor_Transmit_Z", 1}};
-constexpr Saved<int> kGameLevel{"Talvor_Game_Level", 0, [](const int& level) {
-                                    return level >= 0 && (GameData::levels.empty() || level < GameData::levels.size());
-                                }};
+constexpr Saved<int> kGameLevel{"Talvor_Game_Level", 0, NotNegative};
 constexpr Saved<std::vector<int>> kLevelModel{"Talvor_LevelModel"};
-constexpr Saved<std::vector<int>> kRoleIds{
-    "Talvor_RoleIds", {}, [](const std::vector<int>& tiers) {
-        return std::ranges::all_of(tiers, [](int tier) { return tier >= 0 && tier <= kHighestWheelTier; });
-    }};
+constexpr Saved<std::vector<int>> kRoleIds{"Talvor_RoleIds"};
 constexpr Saved<int> kShopBoxCount{"Talvor_ShopBoxCount", 0, NotNegative};
 constexpr Saved<int> kBoxPlusCount{"Talvor_BoxPlusCount", 0, NotNegative};
 
@@ -148,7 +142,8 @@ SavedAt<int> BossKillTime(int id) {
 }
 
 std::vector<int> DrawLevelModel() {
-    std::vector<int> model(GameData::levels.at(kGameLevel()).monsters.size());
+    const LevelData& level = GameData::levels.at(std::min<size_t>(kGameLevel(), GameData::levels.size() - 1));
+    std::vector<int> model(level.monsters.size());
     for (int& wave : model) wave = Random::Range(0, kWaveModels);
     model.push_back(Random::Range(0, kLevelModels));
     kLevelModel(model);

@@ -15,12 +15,14 @@ void Clock::Reset(DateTime now) {
     frame_ = 0;
     gameFrames_ = scaledSteps_ = 0;
     scale_ = 1;
-    inStep_ = false;
+    inStep_ = held_ = false;
     Now(now);
 }
 
-int Clock::Advance() {
+int Clock::Advance(bool held) {
     ++frame_;
+    held_ = held;
+    if (held) return 0;
     gameFrames_ += scale_;
     // Six frames last five steps. At normal speed the frame's number alone decides, so that no pause shifts the phase
     // and every multiple of six holds a step.

@@ -14,7 +14,7 @@ public:
     static constexpr float kStepSeconds = 0.02f;
 
     /// The game seconds that this frame lasts; 0.02 inside a physics step.
-    static float Delta() { return inStep_ ? kStepSeconds : kFrameSeconds * scale_; }
+    static float Delta() { return inStep_ ? kStepSeconds : held_ ? 0 : kFrameSeconds * scale_; }
     static float RealDelta() { return kFrameSeconds; }
     /// Game seconds since the run started.
     static float Time() { return float(PreciseTime()); }
@@ -34,13 +34,13 @@ private:
     friend class World;
 
     static void Reset(DateTime now);
-    /// Starts a frame and returns how many physics steps it holds.
-    static int Advance();
+    /// Starts a frame and returns how many physics steps it holds. In a `held` frame game time stands still.
+    static int Advance(bool held);
 
     static inline int64_t frame_ = 0, wallFrame_ = 0;
     static inline double gameFrames_ = 0, scaledSteps_ = 0;
     static inline float scale_ = 1;
-    static inline bool inStep_ = false;
+    static inline bool inStep_ = false, held_ = false;
     static inline DateTime wall_;
 };
 

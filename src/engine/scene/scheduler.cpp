@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.h"
 
+#include "engine/scene/world.h"
+
 namespace engine {
 namespace {
 
@@ -44,6 +46,7 @@ bool Scheduler::IsRunning(const Behaviour& owner, MethodKey name) const {
 }
 
 bool Scheduler::IsDue(RunningRoutine& running, Moment moment) {
+    if (World::Current().IsCovered(*running.owner)) return false;
     bool later = moment == Moment::Frame && Clock::Frame() > running.sinceFrame;
     bool met = false;
     switch (running.waitsFor) {

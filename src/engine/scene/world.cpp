@@ -68,7 +68,7 @@ void System::Adopt(std::unique_ptr<System> system, System*& slot) {
 
 void World::RunFrame(const std::function<void()>& draw) {
     inFrame_ = true;
-    int steps = Clock::Advance();
+    int steps = Clock::Advance(bool(cover_));
     Input::BeginFrame();
     RunSystems(System::Phase::Input);
     while (steps-- > 0) {
@@ -81,7 +81,7 @@ void World::RunFrame(const std::function<void()>& draw) {
     RunFirstFrames();
     RunHooks(ComponentType::kFrame, &Behaviour::OnFrame);
     scheduler_->RunRoutines(Scheduler::Moment::Frame);
-    scheduler_->RunInvocations();
+    if (!cover_) scheduler_->RunInvocations();
     RunSystems(System::Phase::Tweens);
     RunSystems(System::Phase::Animation);
     RunFirstFrames();  // So that nothing made during this frame is drawn before it has begun.
@@ -91,6 +91,7 @@ void World::RunFrame(const std::function<void()>& draw) {
     scheduler_->RunRoutines(Scheduler::Moment::EndOfFrame);
     Sweep();
     if (sceneWanted_) SwapScene();
+    AnnounceFocus();
     inFrame_ = false;
 }
 
@@ -138,7 +139,7 @@ void World::RunHooks(ComponentType::Hook hook, void (Behaviour::*call)()) {
         for (size_t i = 0; i < members.size(); ++i) members[i]->hookSlots_[hook] = int(i);
     }
     for (size_t i = 0, count = members.size(); i < count; ++i)
-        if (Behaviour* behaviour = members[i]) Guarded(behaviour, [&] { (behaviour->*call)(); });
+        if (Behaviour* behaviour = members[i]; behaviour && !IsCovered(*behaviour)) Guarded(behaviour, [&] { (behaviour->*call)(); });
 }
 
 // Making and destroying
@@ -269,6 +270,17 @@ std::vector<Ref<Object>> World::ActiveObjects() const {
 }
 
 void World::Focus(bool focused) {
+    focused_ = focused;
+    AnnounceFocus();
+}
+
+void World::Cover(Ref<Object> screen) {
+    cover_ = screen;
+}
+
+void World::AnnounceFocus() {
+    const bool focused = focused_ && !cover_;
+    if (std::exchange(announcedFocus_, focused) == focused) return;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].first->OnFocus(focused);
     for (Ref<Object> object : ActiveObjects()) object->Notify(&Behaviour::OnFocus, focused);
 }

@@ -36,6 +36,10 @@ public:
 
     /// Tells systems and behaviours that the game is suspended or back.
     void Focus(bool focused);
+    /// Suspends the game behind a screen of the platform, such as a video, until that object is destroyed: game time
+    /// stands still, and only the behaviours within the object get their frame hooks and routines.
+    void Cover(Ref<Object> screen);
+    bool IsCovered(const Component& component) const { return cover_ && !component.Owner().IsWithin(*cover_); }
     /// Tells the behaviours that the program is about to end.
     void Quit();
     /// Destroys every object, kept ones too. Only between frames.
@@ -66,6 +70,7 @@ private:
     void Join(Behaviour& behaviour);
     void Leave(Behaviour& behaviour);
     void Index(Object& object, bool present);
+    void AnnounceFocus();
     void RunFirstFrames();
     void RunHooks(ComponentType::Hook hook, void (Behaviour::*call)());
     void RunSystems(System::Phase phase);
@@ -87,6 +92,8 @@ private:
     std::vector<Doom> delayed_;
     std::string sceneName_;
     const Scene* sceneWanted_ = nullptr;
+    Ref<Object> cover_;
+    bool focused_ = true, announcedFocus_ = true;
     bool inFrame_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "shop/store/shop_manager.h"
 
 #include "core/save/set_info.h"
+#include "items/store/equipment_manager.h"
 #include "platform/services/services.h"
 #include "shop/analytics/uxm_tool.h"
 
@@ -113,6 +114,7 @@ void ShopManager::Grant(int index) {
     if (offer.owned && !offer.ownedAfterCallback) (*offer.owned)(true);
     if (contents.coins) SetInfo::Coin_Paied(SaturatingAdd(SetInfo::Coin_Paied(), contents.coins));
     if (contents.gems) SetInfo::Gem_Paied(SaturatingAdd(SetInfo::Gem_Paied(), contents.gems));
+    for (const int item : contents.items) EquipmentManager::AddItem(item, contents.countOfEach, 1);
     // A fault of the buyer's panel must not cut the purchase short.
     Guarded(this, [&] { successful(index); });
     if (offer.owned)
