@@ -94,7 +94,8 @@ TEST_F(AnalyticsTest, SeriesEndWhereTheirEventsDoAndAreMirroredByName) {
     for (const int level : {49, 50}) AdjustManager::Instance->PlayerLevelUp(level);
     for (const int task : {99, 100}) AdjustManager::Instance->TaskFinished(task);
     AdjustManager::Send(AdJustEventEnum::end);
-    EXPECT_THAT(TakeCalls("social"), ElementsAre("Initialize", "ActivateApp", "LogAppEvent 1_star_lv50_act", "LogAppEvent 1_mission_lv100_act"));
+    EXPECT_THAT(TakeCalls("social"), ElementsAre("Initialize", "ActivateApp", "LogAppEvent 1_star_lv50_act",
+                                                 "LogAppEvent 1_mission_lv100_act"));
 }
 
 TEST_F(AnalyticsTest, AnAdValueWindowReportsWhileItsAverageHoldsAndSurvivesARestart) {
@@ -121,14 +122,20 @@ TEST_F(AnalyticsTest, EventsReachTheirMethodsWithTheirTexts) {
     UXMTool::UploadUXMEvent(UXMEventType::签到, UXMTool::Fields(3, "金币", 1.5f, true));
     UXMTool::UploadCommonChange(commonChiangedEnum::关卡解锁, UXMTool::CoinKind(500), false, 500);
     UXMTool::UploadEquipmentChange(equiCauseEnum::装备转盘_获得, true, "{a,b}", "{c}", "{d}", 0);
-    EXPECT_THAT(TakeCalls("analytics"),
-                ElementsAre("settings music_status,2", StartsWith("SetUserString current_version "), "sign_in 3,金币,1.5,1",
-                            "common_change 2,22,2,500,0", "equipment_chips_change 8;1;{a,b};{c};{d};0"));
+    EXPECT_THAT(
+        TakeCalls("analytics"),
+        ElementsAre("settings music_status,2", StartsWith("SetUserString current_version "), "sign_in 3,金币,1.5,1",
+                    "common_change 2,22,2,500,0", "equipment_chips_change 8;1;{a,b};{c};{d};0"));
     EXPECT_TRUE(log.Has("40-->lost"));
 }
 
 TEST_F(AnalyticsTest, TheLogoutReportLeavesOutTotalsOfARunWithoutItems) {
-    EquipmentManager::Init(*Load<TextAsset>("Equipment"), *Load<TextAsset>("Attributes"));
+    const auto loadItems = [] {
+        EquipmentManager::Init(*Load<TextAsset>("Equipment"), *Load<TextAsset>("Attributes"));
+    };
+    loadItems();  // The first run gains the starting equipment.
+    Restart();
+    loadItems();
     SetInfo::Coin_Free(300);
     SetInfo::Coin_Paied(50);
     SetInfo::Crit(0.25f);
