@@ -1,5 +1,9 @@
 #include "core/run/game_manager.h"
 
+#include "combat/control/joystick.h"
+#include "combat/hero/player_message.h"
+#include "platform/services/services.h"
+
 #include "engine/render/graphics.h"
 
 namespace talvor {
@@ -17,6 +21,31 @@ void GameManager::SetQualitySettings(int level) {
 void GameManager::StartFight(bool fight) {
     GameStatus target = fight ? GameStatus::playing : GameStatus::flying;
     if (std::exchange(mStatus, target) != target) OnStatusChanged(target);
+}
+
+void GameManager::GameEnd() {
+    Joystick::ActiveJoystick(false);
+    mStatus = GameStatus::relife;
+}
+
+Ref<Object> GameManager::GetEnemy(Vec3 point, bool isPlayer) {
+    const float reach = isPlayer ? PlayerMessage::Attack_Distance() : 15;
+    const auto distance = [point](const Ref<Object>& enemy) { return Distance(enemy->Position(), point); };
+    enemis.clear();
+    for (Object* enemy : AllWithTag("Enemy"))
+        if (distance(enemy) <= reach) enemis.emplace_back(enemy);
+    std::ranges::sort(enemis, {}, distance);
+    return enemis.empty() ? nullptr : enemis.front();
+}
+
+Ref<Object> GameManager::GetRandomEnemy(int size) const {
+    if (enemis.empty()) return {};
+    if (size <= 2 || Random::Range(0, 10) <= 2) return enemis.front();
+    return enemis.at(Random::Range(0, std::min(size, int(enemis.size()))));
+}
+
+void GameManager::VibratorOnce() {
+    if (SetInfo::GameVibration()) services::Vibrator().Vibrate(80);
 }
 
 int GameManager::GetMaxExp(int level) const {

@@ -38,6 +38,19 @@ public:
     /// Moves to `playing`, or else to `flying`, and announces it at once.
     void StartFight(bool fight);
 
+    /// The hero has died: the revive offer opens.
+    void GameEnd();
+
+    // Enemy queries.
+    /// What the last `GetEnemy` found in reach, nearest first.
+    std::vector<Ref<Object>> enemis;
+    /// The nearest enemy within the hero's attack distance, or else within 15.
+    Ref<Object> GetEnemy(Vec3 point, bool isPlayer);
+    /// One of the `size` nearest of `enemis`, most often the very nearest.
+    Ref<Object> GetRandomEnemy(int size) const;
+
+    void VibratorOnce();
+
     // Rooms. Home is 0; sky islands are 90 to 99.
     int mRoomID = 0, lastRomm = 0, las2 = 0;
     int currentRoom() const { return mRoomID; }

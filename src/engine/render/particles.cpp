@@ -39,7 +39,8 @@ void Particles::OnEnable() {
     bearing_ = random_.Range(0.0f, 2 * kPi);
     particles_.clear();
     emitting_ = false;
-    if (playOnEnable) Start();
+    const Ref<Particles> whole = Owner().Parent() ? Owner().Parent()->Get<Particles>() : nullptr;
+    if (playOnEnable && (!whole || whole->playOnEnable)) Start();  // The parts of an effect wait with it.
 }
 
 void Particles::Start() {

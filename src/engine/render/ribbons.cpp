@@ -100,4 +100,8 @@ std::vector<Ribbon::Knot> Trail::Knots() const {
     return knots;
 }
 
+void ClearTrails(const Object& object) {
+    for (const Ref<Trail>& trail : object.GetAllInChildren<Trail>()) trail->Clear();
+}
+
 }  // namespace engine

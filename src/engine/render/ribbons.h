@@ -67,4 +67,7 @@ private:
     std::vector<Mark> marks_;  // Oldest first.
 };
 
+/// Clears every trail on the object and below it.
+void ClearTrails(const Object& object);
+
 }  // namespace engine
