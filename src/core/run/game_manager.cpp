@@ -45,7 +45,7 @@ Ref<Object> GameManager::GetRandomEnemy(int size) const {
 }
 
 void GameManager::VibratorOnce() {
-    if (SetInfo::GameVibration()) services::Vibrator().Vibrate(80);
+    if (SetInfo::GameVibration()) platform::services::Vibrator().Vibrate(80);
 }
 
 int GameManager::GetMaxExp(int level) const {
