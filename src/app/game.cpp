@@ -4,6 +4,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/scene/input.h"
 #include "platform/prefs.h"
+#include "platform/services/services.h"
 
 namespace talvor {
 
@@ -13,6 +14,7 @@ Game::Game(const Options& options) {
     Screen::Fit(options.width, options.height);
     world_ = std::make_unique<World>(options.seed, options.now);
     if (!options.saveDir.empty()) Prefs::Open(options.saveDir);
+    world_->OnFault.Add([&crashes = platform::services::CrashReporter()](const std::string& line) { crashes.Report(line); });
     DebugDraw::Enabled(options.gizmos);
     world_->OnSceneBound.Add([gm = options.gm](Object& root) {
         if (Ref<GameManager> manager = root.GetInChildren<GameManager>(true)) manager->isGM |= gm;
@@ -21,6 +23,7 @@ Game::Game(const Options& options) {
     if (FaultCount() > 0) {
         // What a half-started game has written is not committed.
         world_.reset();
+        Prefs::Abandon();
         throw Fault("the game could not start");
     }
 }

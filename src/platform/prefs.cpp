@@ -94,6 +94,11 @@ bool Prefs::Close() {
     return written;
 }
 
+void Prefs::Abandon() {
+    Current().uncommitted = {};
+    Close();
+}
+
 std::string Prefs::Folder() {
     return save ? save->folder : std::string();
 }

@@ -24,6 +24,8 @@ public:
     static bool Flush();
     /// Flushes and lets go of the folder. False when the last changes could not be written.
     static bool Close();
+    /// Drops the writes since the last commit, and closes.
+    static void Abandon();
     /// The folder of the open save, or an empty text.
     static std::string Folder();
 

@@ -27,10 +27,10 @@ RUN_STATICS(faults);
 
 void ReportFault(std::string_view what, const Component* who) {
     ++faults;
-    if (who)
-        LogError("fault in {} of {}: {}", who->Kind().name, who->Owner().Path(), what);
-    else
-        LogError("fault: {}", what);
+    const std::string line = who ? fmt::format("fault in {} of {}: {}", who->Kind().name, who->Owner().Path(), what)
+                                 : fmt::format("fault: {}", what);
+    LogError("{}", line);
+    if (World::Exists()) World::Current().OnFault(line);
 }
 
 int FaultCount() {

@@ -33,6 +33,8 @@ public:
     const std::string& SceneName() const { return sceneName_; }
     /// Called with each new scene's root after its fields are bound and before any of it is created.
     Event<Object&> OnSceneBound;
+    /// With the line that was logged.
+    Event<const std::string&> OnFault;
 
     /// Tells systems and behaviours that the game is suspended or back.
     void Focus(bool focused);

@@ -10,7 +10,8 @@ namespace platform {
 /// A product as the store describes it to the player.
 struct Product {
     std::string id, title, price;
-    FIELDS(id, title, price);
+    std::string picture;  ///< A sprite for the local store's sheet.
+    FIELDS(id, title, price, picture);
 };
 
 /// The contents of assets/settings/services.yaml.

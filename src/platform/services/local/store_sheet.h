@@ -3,6 +3,11 @@
 #include "engine/scene/behaviour.h"
 #include "platform/services/settings.h"
 
+namespace engine {
+class Image;
+class Text;
+}
+
 namespace platform {
 
 /// The local store's confirmation sheet. The back key cancels.
@@ -11,9 +16,16 @@ public:
     static void Offer(const Product& product, std::function<void(bool confirmed)> done);
 
     void OnFrame() override;
+    void OnMessage(engine::Message& message) override;
 
 private:
+    void Buy() { Close(true); }
+    void Cancel() { Close(false); }
     void Close(bool confirmed);
+
+    engine::Ref<engine::Image> picture;
+    engine::Ref<engine::Text> title, price;
+    FIELDS(picture, title, price);
 
     std::function<void(bool)> done_;
 };

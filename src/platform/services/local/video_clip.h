@@ -2,6 +2,11 @@
 
 #include "engine/scene/behaviour.h"
 
+namespace engine {
+class Image;
+class Text;
+}
+
 namespace platform {
 
 /// The local rewarded video: a full-screen clip that ends by itself, or early by its close button or the back key.
@@ -15,12 +20,17 @@ public:
     static void Play(std::function<void(Outcome)> done);
 
     void OnFrame() override;
+    void OnMessage(engine::Message& message) override;
 
 private:
+    void Tap() { outcome_.tapped = true; }
     void Close();
+    void ShowTimeLeft();
 
     float seconds = 5;
-    FIELDS(seconds);
+    engine::Ref<engine::Text> countdown;
+    engine::Ref<engine::Image> ring;
+    FIELDS(seconds, countdown, ring);
 
     float played_ = 0;
     Outcome outcome_;
