@@ -130,12 +130,8 @@ TEST_F(AnalyticsTest, EventsReachTheirMethodsWithTheirTexts) {
 }
 
 TEST_F(AnalyticsTest, TheLogoutReportLeavesOutTotalsOfARunWithoutItems) {
-    const auto loadItems = [] {
-        EquipmentManager::Init(*Load<TextAsset>("Equipment"), *Load<TextAsset>("Attributes"));
-    };
-    loadItems();  // The first run gains the starting equipment.
-    Restart();
-    loadItems();
+    EquipmentManager::Init(*Load<TextAsset>("Equipment"), *Load<TextAsset>("Attributes"));
+    EquipmentManager::add_game = {};  // Filling the bag at start-up counts as a gain.
     SetInfo::Coin_Free(300);
     SetInfo::Coin_Paied(50);
     SetInfo::Crit(0.25f);
