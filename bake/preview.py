@@ -4,7 +4,7 @@
   bake/preview.py Monsters/Orc Monsters/Bat   from the front, the side, the back and the play camera
   bake/preview.py Monsters/Orc --clips        a row of frames for each clip, or for those named
   bake/preview.py Monsters --play             a whole folder, as large as the play camera shows it
-  bake/preview.py Rooms/Room_1 --at 0,0 9,15  from above, and the screen of a hero who stands at each x,z
+  bake/preview.py meadow --at 0,0 9,15        a region's rooms from above, and the screen of a hero at each x,z
 """
 import argparse
 import sys
@@ -17,6 +17,7 @@ from job import BakeError, Workbench
 from models.model import build_models
 from models.raster import draw, posed
 from models.recipe import FOLDER
+from overworld import build_rooms, layout
 
 ROOT = Path(__file__).resolve().parent.parent
 GRASS, SKY = (170, 205, 135), (160, 208, 240)
@@ -78,6 +79,9 @@ def contact_sheet(rows):
 
 def find_models(names):
     for name in names:
+        if (ROOT / layout.FOLDER / f"{name}.yaml").is_file():
+            yield from (model for _, model in build_rooms(Workbench(ROOT, None), name))
+            continue
         path = ROOT / FOLDER / name.removeprefix(f"{FOLDER}/").removesuffix(".yaml")
         for file in sorted(path.glob("*.yaml")) if path.is_dir() else [Path(f"{path}.yaml")]:
             yield from build_models(Workbench(ROOT, None), str(file.relative_to(ROOT)))

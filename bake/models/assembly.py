@@ -10,8 +10,9 @@ from .recipe import Map, as_list, blame, check_keys, fail
 from .shapes import FLAT, SHAPES, outline
 from .values import Options, Scope
 
-PLACING = {"at", "rot", "scale", "mirror", "ring", "repeat", "step", "each", "scatter", "clear", "solid", "if", "let",
-           "seed"}
+MARKS = ("solid", "shade", "halo")
+PLACING = {"at", "rot", "scale", "mirror", "ring", "repeat", "step", "each", "scatter", "clear", "if", "let", "seed",
+           *MARKS}
 PAINTING = {"color", "bands", "top", "vary", "bone", "jitter", "twosided"}
 SCATTERING = {"count", "within", "bearing", "centre", "space", "size", "square", "turn", "anywhere"}
 SCATTER_TRIES = 40
@@ -90,8 +91,7 @@ class Assembly:
             mesh = _shape(kind, options, context)
         if "clear" in options and kind != "ribbon":
             mesh.clearings.append((np.zeros(3), options.number("clear")))
-        if "solid" in options:
-            mesh.obstacles.append((np.zeros(3), options.number("solid")))
+        mesh.marks += [(mark, np.zeros(3), options.number(mark)) for mark in MARKS if mark in options]
         scale = options.vector("scale", 3, 1)
         return mesh.moved(rotation(options.vector("rot", 3, 0)) * scale, options.vector("at", 3, 0))
 

@@ -47,13 +47,13 @@ class Mesh:
     pieces: list = field(default_factory=list)
     decals: list = field(default_factory=list)
     clearings: list = field(default_factory=list)  # (centre, radius): where nothing is scattered
-    obstacles: list = field(default_factory=list)  # (centre, radius): where nobody walks
+    marks: list = field(default_factory=list)  # (kind, centre, radius): notes for whoever places the model
 
     def add(self, other):
         self.pieces += other.pieces
         self.decals += other.decals
         self.clearings += other.clearings
-        self.obstacles += other.obstacles
+        self.marks += other.marks
 
     def moved(self, matrix, offset=0.0):
         pieces = [replace(piece, corners=piece.corners @ matrix.T + offset) for piece in self.pieces]
@@ -61,8 +61,8 @@ class Mesh:
         return Mesh([piece.flipped() for piece in pieces] if np.linalg.det(matrix) < 0 else pieces,
                     [replace(decal, outline=decal.outline @ matrix.T + offset, facing=matrix @ decal.facing)
                      for decal in self.decals],
-                    *([(matrix @ centre + offset, radius * stretch) for centre, radius in spots]
-                      for spots in (self.clearings, self.obstacles)))
+                    [(matrix @ centre + offset, radius * stretch) for centre, radius in self.clearings],
+                    [(kind, matrix @ centre + offset, radius * stretch) for kind, centre, radius in self.marks])
 
     def mirrored(self, axis):
         image = self.moved(np.diag([-1.0 if name == axis else 1.0 for name in "xyz"]))

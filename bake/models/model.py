@@ -22,7 +22,7 @@ class Model:
     weights: np.ndarray
     skeleton: Skeleton
     clips: dict
-    obstacles: list = ()  # (centre, radius) of what is marked `solid`
+    marks: list = ()  # (kind, centre, radius)
 
 
 def build_models(bench, file, given=None):
@@ -59,7 +59,7 @@ def _build(name, recipe, known=()):
         clip.poses[:, :, SHIFT] *= scale
     return Model(name, np.concatenate([piece.corners for piece in pieces]) * scale,
                  np.concatenate([piece.colors for piece in pieces]).clip(0, 1), joints, weights, skeleton, clips,
-                 [(centre * scale, radius * scale) for centre, radius in mesh.obstacles])
+                 [(kind, centre * scale, radius * scale) for kind, centre, radius in mesh.marks])
 
 
 def _skin(piece, skeleton):

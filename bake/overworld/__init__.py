@@ -37,4 +37,4 @@ def build_rooms(bench, region):
 def make_region(bench, region):
     for room, model in build_rooms(bench, region):
         bench.output(f"models/Rooms/{room.name}.glb").write_bytes(gltf.encode(model))
-        write_template(bench, f"Rooms/{room.name}", templates.room(room, model.obstacles))
+        write_template(bench, f"Rooms/{room.name}", templates.room(room, model.marks))

@@ -22,6 +22,7 @@ class Room:
     way: int = 0
     price: int = 0
     portal: int = None
+    landmark: int = None
     before: "Room" = None
     x: float = 0
     z: float = 0
@@ -38,7 +39,9 @@ class Room:
 
     @property
     def landmark_bearing(self):
-        """As near to north, where the camera looks, as the exits allow."""
+        """Unless it is given: as near to north, where the camera looks, as the exits allow."""
+        if self.landmark is not None:
+            return self.landmark
         return min((bearing for bearing in range(-90, 91, 5) if gap(bearing, self.exits) >= 25), key=abs)
 
 

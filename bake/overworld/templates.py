@@ -7,19 +7,36 @@ GROUND_MARGIN = 40
 
 
 def place(x, z, y=0):
-    return [round(float(x), 3), y, round(float(z), 3)]
+    return [round(float(value), 3) for value in (x, y, z)]
 
 
-def room(room, obstacles):
-    """Its model inside a ring of walls that opens at each exit. `obstacles` are (centre, radius)."""
+def solid(radius):
+    return {"tag": "Tree", "layer": "Tree", "CapsuleCollider": {"radius": radius, "height": 8 + 2 * radius}}
+
+
+def shade(radius):
+    return {"BlobShadow": {"radius": radius * 1.25, "opacity": 0.32}}
+
+
+def halo(radius):
+    return {"SpriteRenderer": {"sprite": "FX/soft", "size": 2.6 * radius, "color": "FFB45090", "additive": 0.8, "pulse": 0.5}}
+
+
+# What a recipe's marks become.
+MARKS = {mark.__name__: mark for mark in (solid, shade, halo)}
+
+
+def room(room, marks):
+    """Its model inside a ring of walls that opens at each exit."""
     walls = {f"Wall#{bearing}": {"tag": "Wall", "layer": "Wall", "rotation": [0, bearing, 0],
                                  "position": place(*towards(bearing, WALK_RADIUS + WALL_SIZE[2] / 2), y=3),
                                  "BoxCollider": {"size": list(WALL_SIZE)}}
              for bearing in range(0, 360, WALL_STEP) if bearing not in room.exits}
-    walls |= {f"Obstacle#{index}": {"tag": "Tree", "layer": "Tree", "position": place(x, z),
-                                    "CapsuleCollider": {"radius": float(radius), "height": 8 + 2 * float(radius)}}
-              for index, ((x, _, z), radius) in enumerate(obstacles)}
-    return {"MeshRenderer": {"model": f"Rooms/{room.name}"}, "children": {"Walls": {"children": walls}}}
+    dressing = {f"{kind.title()}#{index}": {"position": place(x, z, y), **MARKS[kind](round(float(radius), 2))}
+                for index, (kind, (x, y, z), radius) in enumerate(marks)}
+    dressing["Weather"] = {"extends": f"Map/Weather_{room.region}"}
+    return {"MeshRenderer": {"model": f"Rooms/{room.name}"},
+            "children": {"Walls": {"children": walls}, "Dressing": {"children": dressing}}}
 
 
 def bridge_name(room):

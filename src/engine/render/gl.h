@@ -67,7 +67,7 @@ private:
 constexpr GLuint kSceneBlock = 0;
 
 /// Every draw call goes through these two, which count.
-void DrawIndexed(int indexCount);
+void DrawIndexed(int indexCount, int first = 0);
 void DrawArrays(int vertexCount);
 DrawCounts& Count();
 

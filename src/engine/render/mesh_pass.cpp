@@ -6,6 +6,7 @@
 
 #include "engine/assets/model.h"
 #include "engine/render/gl.h"
+#include "engine/render/mesh_tiles.h"
 
 namespace engine {
 namespace {
@@ -37,13 +38,13 @@ struct Shader {
 };
 
 struct Buffers {
-    explicit Buffers(const Model& model) {
+    explicit Buffers(const Model& model) : tiles(model) {
         for (gl::Name* name : {&layout, &vertices, &indices}) name->Ensure();
         glBindVertexArray(layout);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         glBufferData(GL_ARRAY_BUFFER, std::span(model.vertices).size_bytes(), model.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(model.indices).size_bytes(), model.indices.data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(tiles.Indices()).size_bytes(), tiles.Indices().data(),
                      GL_STATIC_DRAW);
         constexpr size_t kStride = sizeof(ModelVertex);
         gl::Attribute(0, 3, GL_FLOAT, false, kStride, offsetof(ModelVertex, position));
@@ -53,6 +54,7 @@ struct Buffers {
         gl::Attribute(4, 4, GL_FLOAT, false, kStride, offsetof(ModelVertex, weights));
     }
 
+    MeshTiles tiles;
     gl::Name layout{gl::Kind::VertexArray}, vertices{gl::Kind::Buffer}, indices{gl::Kind::Buffer};
 };
 
@@ -66,7 +68,7 @@ struct MeshPass::Device {
 MeshPass::MeshPass() : device_(std::make_unique<Device>()) {}
 MeshPass::~MeshPass() = default;
 
-void MeshPass::Draw(const Model& model, const Mat4& toWorld, std::span<const Mat4> bones, const Material& material,
+void MeshPass::Draw(const Model& model, const Mat4& toWorld, const Mat4& viewProjection, std::span<const Mat4> bones, const Material& material,
                     const MaterialValues& values) {
     const bool skinned = !bones.empty();
     Shader& shader = device_->shaders.try_emplace({material.shading, skinned}, material.shading, skinned).first->second;
@@ -82,8 +84,9 @@ void MeshPass::Draw(const Model& model, const Mat4& toWorld, std::span<const Mat
         glEnable(GL_CULL_FACE);
         glFrontFace(glm::determinant(glm::mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
     }
-    glBindVertexArray(device_->buffers.try_emplace(&model, model).first->second.layout);
-    gl::DrawIndexed(static_cast<int>(model.indices.size()));
+    const Buffers& buffers = device_->buffers.try_emplace(&model, model).first->second;
+    glBindVertexArray(buffers.layout);
+    for (const auto [first, count] : buffers.tiles.InView(viewProjection * toWorld)) gl::DrawIndexed(count, first);
 }
 
 }  // namespace engine

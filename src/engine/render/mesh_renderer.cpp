@@ -26,7 +26,7 @@ void MeshRenderer::Draw(DrawContext& context) {
     context.batch.Flush();  // What is waiting there lies behind this.
     const Ref<Animator> animator = model->Skinned() ? Owner().GetInParents<Animator>() : nullptr;
     const std::span<const Mat4> bones = animator ? animator->SkinMatrices(*model) : std::span<const Mat4>();
-    context.meshes.Draw(*model, Owner().Matrix(), bones, Look(), Values());
+    context.meshes.Draw(*model, Owner().Matrix(), context.view.viewProjection, bones, Look(), Values());
 }
 
 }  // namespace engine
