@@ -40,7 +40,11 @@ class HeroTest : public GameTest {
 protected:
     static constexpr int kLight = 20000, kHeavy = 20100, kBouncing = 20200;
 
-    void SetUp() override { StartPlaying(); }
+    void SetUp() override {
+        StartPlaying();
+        // PENDING(hud): the HUD brings the stick.
+        if (!FindComponent<GUIJoyStick>()) Spawn("Hero/Joystick", FindObject("Canvas"));
+    }
 
     static PlayerController& Hero() { return *PlayerController::_instance; }
 
@@ -80,7 +84,7 @@ TEST_F(HeroTest, TheStickWalksHimAtHisSpeedAndTheCameraFollows) {
     const Vec3 stopped = Hero().Position();
     Wait(4);
     EXPECT_EQ(Hero().Position(), stopped);
-    EXPECT_LT(Distance(Camera::Main()->Position(), stopped + CameraFllow::_instance->offsetPlay), 0.05f);
+    EXPECT_LT(Distance(Camera::Main()->Position(), stopped + CameraFllow::_instance->offset), 0.05f);
 }
 
 TEST_F(HeroTest, TheStickSendsDirectionsOrOffsetsAndHidingItEndsTheDragOnce) {

@@ -91,7 +91,8 @@ protected:
 
 TEST_F(EquipmentStore, NewPlayerGetsThreeWeaponsOnce) {
     EXPECT_EQ(Bag(), kFirstWeapons);
-    EXPECT_THAT(LoadRecord<EquipmentData>(Store::key_equip)->data, AllOf(SizeIs(6), Each(Field(&Equipment::id, -1))));
+    EXPECT_THAT(LoadRecord<EquipmentData>(Store::key_equip)->data,
+                AllOf(SizeIs(6), Each(testing::Field(&Equipment::id, -1))));
     Start();
     EXPECT_EQ(Bag(), kFirstWeapons);
 }
