@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
 #include "core/panels/base_panel.h"
 #include "core/panels/ui_manager.h"
@@ -237,8 +238,9 @@ Node Driver::State() const {
         if (panel) state.panels.push_back(panel->Owner().Name().substr(0, panel->Owner().Name().find('(')));
     if (Ref<PlayerController> hero = PlayerController::_instance)
         state.hero = {Listed(hero->Position()), hero->curryHp, hero->maxHP};
-    // PENDING(enemies): each one's hit points.
-    for (const Object* enemy : AllWithTag("Enemy")) state.enemies.push_back({Listed(enemy->Position()), 0});
+    for (const Object* target : AllWithTag("Enemy"))
+        if (const Ref<Enemy> enemy = target->Get<Enemy>())
+            state.enemies.push_back({Listed(enemy->Position()), enemy->curryHP});
     state.objects = World::Current().ObjectCount();
     state.faults = FaultCount();
     return Write(state);

@@ -23,9 +23,9 @@ void Monster::Level(int value) {
     Coin_Count = ToInt(coins);
 }
 
-void MonsterInfo::Init(Asset<TextAsset> table) {
+void MonsterInfo::Init(const TextAsset& table) {
     monsters_.clear();
-    for (const Monster& monster : table->Parse<MonsterList>().monsters) monsters_[monster.ID] = monster;
+    for (const Monster& monster : table.Parse<MonsterList>().monsters) monsters_[monster.ID] = monster;
 }
 
 Monster* MonsterInfo::GetMonsterByID(int id) {

@@ -46,7 +46,7 @@ struct MonsterList {
 /// The monster table, data/Monsters.yaml.
 class MonsterInfo {
 public:
-    static void Init(Asset<TextAsset> table);
+    static void Init(const TextAsset& table);
     /// Null for an id that is not in the table.
     static Monster* GetMonsterByID(int id);
     /// The record of enemies with the boss flag, or without it.

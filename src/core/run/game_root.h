@@ -10,8 +10,8 @@ class GameRoot : public Behaviour {
 private:
     void OnCreate() override;
 
-    Asset<TextAsset> languageData, skillData, skillListData, skillactiveData, equipmentData, attributeData;
-    FIELDS(languageData, skillData, skillListData, skillactiveData, equipmentData, attributeData);
+    Asset<TextAsset> languageData, monsterData, skillData, skillListData, skillactiveData, equipmentData, attributeData;
+    FIELDS(languageData, monsterData, skillData, skillListData, skillactiveData, equipmentData, attributeData);
 };
 
 }  // namespace talvor

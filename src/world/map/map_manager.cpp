@@ -1,6 +1,7 @@
 #include "world/map/map_manager.h"
 
 #include "combat/hero/player_controller.h"
+#include "combat/spawning/enemy_manager.h"
 
 namespace talvor {
 namespace {
@@ -14,7 +15,7 @@ ENGINE_COMPONENT(MapManager);
 void MapManager::InitMap() {
     if (!instance) {
         Spawn("other/Map");
-        // PENDING(enemies): EnemyManager::_instance->Init();
+        EnemyManager::_instance->Init();
     }
     for (const char* name : {"Boss_princess", "princess"}) Destroy(FindObject(name));
 }

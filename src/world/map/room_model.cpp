@@ -1,6 +1,7 @@
 #include "world/map/room_model.h"
 
 #include "combat/hero/player_controller.h"
+#include "combat/spawning/enemy_spwaner.h"
 
 namespace talvor {
 namespace {
@@ -41,14 +42,15 @@ void RoomModel::SpwanEnemy() {
 
 Routine RoomModel::SpwanFunc() {
     for (size_t i = 0; i < enemyPos.size(); ++i) {
-        // PENDING(enemies): if (auto spawner = enemyPos[i]->Get<EnemySpwaner>()) spawner->SpwanEnemy();
+        if (auto spawner = enemyPos[i]->Get<EnemySpwaner>()) spawner->SpwanEnemy();
         co_await Seconds(kSpawnGap);
     }
 }
 
 void RoomModel::DestoryEnemy() {
     StopRoutine(&RoomModel::SpwanFunc);
-    // PENDING(enemies): DestoryEnemy() of the EnemySpwaner of each point of enemyPos that still exists.
+    for (Ref<Object> point : enemyPos)
+        if (auto spawner = point ? point->Get<EnemySpwaner>() : nullptr) spawner->DestoryEnemy();
 }
 
 }  // namespace talvor

@@ -1,0 +1,32 @@
+#include "combat/enemy_attacks/enemy_attack.h"
+
+#include "combat/hero/player_controller.h"
+#include "core/pool/game_object_pool.h"
+
+namespace talvor {
+
+ENGINE_COMPONENT(EnemyAttack);
+
+Ref<Object> EnemyAttack::TakeProjectile(Asset<Template> from, Vec3 position, Quat rotation) {
+    return GameObjectPool::instance->CreateObject(from->Name(), from, position, rotation);
+}
+
+void EnemyAttack::ClearProjectiles(Asset<Template> from) {
+    if (from && GameObjectPool::instance) GameObjectPool::instance->Clear(from->Name());
+}
+
+void Replay(Ref<Object> effect) {
+    if (!effect) return;
+    effect->Active(false);
+    effect->Active(true);
+}
+
+bool HeroWithin(float range, Vec3 point) {
+    return PlayerController::_instance && Distance(PlayerController::_instance->Position(), point) <= range;
+}
+
+Vec3 HeroPositionOr(Vec3 otherwise) {
+    return PlayerController::_instance ? PlayerController::_instance->Position() : otherwise;
+}
+
+}  // namespace talvor

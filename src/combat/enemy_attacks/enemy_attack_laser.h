@@ -1,0 +1,30 @@
+#pragma once
+
+#include "combat/enemy_attacks/enemy_attack.h"
+
+namespace talvor {
+
+/// A ring of beams. The enemy follows the hero with them until a second before they burn.
+class EnemyAttackLaser : public EnemyAttack {
+public:
+    /// It warns for its own `waitTimer`, whatever `waitTime` is.
+    void Fire(int64_t dam, float waitTime) override;
+    void Stop() override;
+    /// A beam has ended by itself.
+    void Clean(Ref<Object> laser) { std::erase(lasers_, laser); }
+
+    Asset<Template> prefab;
+    int bulletSize = 1;
+    float bulletDistance = 0, addHeight = 0;
+    float waitTimer = 1;
+    float minusAngle = 0;
+    FIELDS(prefab, bulletSize, bulletDistance, addHeight, waitTimer, minusAngle);
+
+private:
+    void OnDestroy() override { ClearProjectiles(prefab); }
+    Routine Aim(float seconds);
+
+    std::vector<Ref<Object>> lasers_;
+};
+
+}  // namespace talvor
