@@ -4,7 +4,7 @@ from pathlib import Path
 
 from job import BakeError, Job, sources
 
-from . import enemies, equipment, skills
+from . import enemies, equipment, skills, story
 from .context import Context, text_files
 
 
@@ -27,12 +27,14 @@ def language_table(context, name):
 # Each takes the context and the table's name, and returns the tables that it makes, by name.
 EXPANDERS = {
     "ActiveSkills": skills.active_skills,
+    "Dialogs": story.dialog_table,
     "Enemies": enemies.enemy_table,
     "Equipment": equipment.expand,
     "Language": language_table,
     "Rooms": enemies.room_table,
     "SkillData": skills.skill_types,
     "SkillList": skills.skill_list,
+    "Tasks": story.task_table,
 }
 
 

@@ -1,0 +1,138 @@
+#include "world/story/dialog_box.h"
+
+#include "core/panels/ui_manager.h"
+#include "core/run/game_manager.h"
+#include "core/text/language_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/input.h"
+#include "engine/ui/ui.h"
+#include "world/story/stage.h"
+
+namespace talvor {
+namespace {
+
+constexpr int kDeveloperDialog = 100;
+constexpr int kCharactersPerLine = 21;
+constexpr float kLineHeight = 28.8f, kBoxPadding = 50;
+constexpr float kAboveHero = 3.5f, kAboveCharacter = 1.2f;
+constexpr float kPointerX = 90;
+
+/// Characters, without the colour tags.
+int VisibleLength(std::string_view text) {
+    constexpr std::string_view kOpen = "<color=#", kClose = "</color>";
+    constexpr size_t kOpenLength = kOpen.size() + 7;
+    int length = 0;
+    while (!text.empty()) {
+        size_t step = 1;
+        if (text.starts_with(kClose))
+            step = kClose.size();
+        else if (text.starts_with(kOpen) && text.find_first_of(" >") == kOpenLength - 1)
+            step = kOpenLength;
+        else if ((text[0] & 0xC0) != 0x80)
+            ++length;
+        text.remove_prefix(step);
+    }
+    return length;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(DialogBox);
+
+Ref<DialogBox> DialogBox::_instance() {
+    if (!instance) instance = Spawn("UI/DialogPanel", GameManager::instance->Owner())->Get<DialogBox>();
+    return instance;
+}
+
+void DialogBox::OnCreate() {
+    rect_Root->Active(false);
+    button_Skip->OnClick.Add(this, &DialogBox::NettDialog);
+    rect_Head_Npc->Owner().Active(false);
+    image_Head_Player->Enabled(false);
+    box = rect_Box->Owner().Get<Image>();
+}
+
+void DialogBox::ShowDialog(const std::vector<DialogMsg>* Msgs, Ref<Object> target, std::function<void()> callBack) {
+    pause = false;
+    stage::HoldPlay();
+    Msgs_ = Msgs ? *Msgs : std::vector<DialogMsg>();
+    target_ = target;
+    callBack_ = std::move(callBack);
+    index = 0;
+    if (Msgs_.empty())
+        Stop();
+    else
+        ShowNext();
+}
+
+void DialogBox::ShowNext() {
+    const DialogMsg& line = Msgs_.at(index);
+    const Vec3 speaker = target_ ? target_->Position() : stage::Hero().Position();
+    ShowDialog(line.iconName, line.npcName, LanguageManager::GetTextByKey(line.msg), speaker, line.isplayer);
+}
+
+void DialogBox::ShowDialog(const std::string& icon, const std::string& nam, const std::string& str, Vec3 pos,
+                           bool isplayer) {
+    const bool hero = isplayer || icon == "Hero";
+    const float boxHeight = float(VisibleLength(str) / kCharactersPerLine + 1) * kLineHeight + kBoxPadding;
+    rect_Root->Active(true);
+    text_Msg->Value(str);
+    rect_Box->Owner().Get<SizeFitter>()->min.y = boxHeight;  // It always reaches up to the portrait.
+    RebuildLayout(rect_Box->Owner());
+
+    const Vec3 anchor = hero ? stage::Hero().Position() + kUp * kAboveHero : pos + kUp * kAboveCharacter;
+    // A speaker at the edge of the picture, or beyond it, must not take the bubble with him.
+    const float y = std::clamp(ConverPos(anchor).y, 0.2f * Screen::Height(), Screen::Height() - 440);
+    rect_Root->Position({Screen::Width() / 2, y, 0});
+    rect_Point->Owner().LocalPosition({hero ? kPointerX : -kPointerX, rect_Point->Owner().LocalPosition().y, 0});
+
+    image_Head_Player->Enabled(hero);
+    rect_Head_Player->Owner().Active(hero);
+    rect_Head_Npc->Owner().Active(!hero);
+    (hero ? image_Head_Player : image_Head_Npc)->sprite = Load<Sprite>("Dialog/" + icon);
+    text_NpcName->Value(hero ? "" : nam);
+    Rect& frame = hero ? *rect_Head_Player : *rect_Head_Npc;
+    frame.At({frame.Owner().LocalPosition().x, frame.Height() / 2 + rect_Box->Owner().LocalPosition().y + boxHeight});
+    box->color = rect_Point->Owner().Get<Image>()->color = hero ? player_Color : npc_Color;
+}
+
+Vec2 DialogBox::ConverPos(Vec3 worldPosition) {
+    return Camera::Main()->WorldToScreen(worldPosition);
+}
+
+void DialogBox::NettDialog() {
+    if (pause) return;
+    if (++index < int(Msgs_.size())) {
+        ShowNext();
+        DialogChanged(index);
+        return;
+    }
+    rect_Root->Active(false);
+    if (const auto handler = std::exchange(callBack_, {})) handler();
+    // A panel that the handler has opened goes on holding play until it closes.
+    if (UIManager::Instance().StackCount() <= 1) stage::ResumePlay();
+}
+
+void DialogBox::Stop() {
+    pause = false;
+    index = int(Msgs_.size());
+    NettDialog();
+}
+
+void DialogBox::OnFrame() {
+    // The kill that starts a scene may also bring a level-up. Taps then belong to that panel, and closing it would
+    // let the fight go on under the dialogue.
+    if (UIManager::Instance().StackCount() > 1) return;
+    if (GameManager::instance->IsPlaying()) stage::HoldPlay();
+
+    if (Input::KeyPressed("s") && GameManager::InDeveloperMode())
+        ShowDialog(TasksManager::GetDialog(kDeveloperDialog), stage::Hero(), &DialogBox::CallBack);
+    if (Input::PointerPressed()) NettDialog();
+}
+
+void DialogBox::CallBack() {
+    Log("对话完成");
+}
+
+}  // namespace talvor

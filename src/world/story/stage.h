@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/prelude.h"
+
+/// The stage directions that the story's scenes share.
+namespace talvor::stage {
+
+Object& Hero();
+/// By its object's name, as the scenes' triggers tell him.
+bool IsHero(const Collider& other);
+/// Turns one towards a point without tipping it.
+void Face(Object& who, Vec3 point);
+
+/// Stops the fight and takes the stick away; and the reverse.
+void HoldPlay();
+void ResumePlay();
+void CameraOn(Object& subject);
+
+/// Shows a dialogue of the table. `then` runs at its end, unless `scene` has gone by then.
+void Talk(int dialog, Object& speaker, Ref<Behaviour> scene, std::function<void()> then = {});
+
+/// The hero runs there in a straight line, and stands still `linger` seconds after he has arrived.
+Routine WalkHero(Vec3 to, float seconds, float linger = 0);
+/// Pauses the dialogue and shows `subject` for two seconds and then until a tap.
+Routine CutAway(Ref<Object> subject);
+
+}  // namespace talvor::stage
