@@ -1,4 +1,4 @@
-"""The enemy table and the room table."""
+"""The enemy table, and the room table with its drop weights."""
 import math
 
 from job import BakeError
@@ -65,6 +65,13 @@ def room_table(context, name):
     centres = {room.id: vector(room.x, room.z) for room in layout.read(context.bench)}
     if [room["id"] for room in rooms] != list(range(1, len(centres))):
         raise BakeError(f"data/{name}.yaml: every room of the overworld but home needs one entry")
-    return {name: {"roomMessages": [
-        {"room_ID": room["id"], "unlock_Level": room["level"], "room_Pos": centres[room["id"]],
-         "points": spawn_points(context, room), **table["respawn"]} for room in rooms]}}
+
+    def weights(level):
+        return {"percent": table["drops"][max(least for least in table["drops"] if least <= level)]}
+
+    return {
+        name: {"roomMessages": [
+            {"room_ID": room["id"], "unlock_Level": room["level"], "room_Pos": centres[room["id"]],
+             "points": spawn_points(context, room), **table["respawn"]} for room in rooms]},
+        "RoomDrops": {"dropInfos": [weights(0), *(weights(room["level"]) for room in rooms)]},
+    }

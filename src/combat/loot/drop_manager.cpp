@@ -1,5 +1,6 @@
 #include "combat/loot/drop_manager.h"
 
+#include "combat/spawning/enemy_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "items/store/item_types.h"
@@ -32,8 +33,7 @@ void DropManager::InitBossDrop(int id) {
 }
 
 int DropManager::GetWeight(int /*add*/) {
-    // PENDING(enemies): EnemyManager::_instance->dropmsg.GetDropLevel(GameManager::instance->currentRoom())
-    return 0;
+    return EnemyManager::dropmsg.GetDropLevel(GameManager::instance->currentRoom());
 }
 
 LootList DropManager::GetBossBoxEquip2(int level) {

@@ -51,6 +51,7 @@ void EnemyManager::Init() {
     const auto open = std::ranges::count_if(unlockMsg(), [](const RoomData& room) { return room.curry >= room.need; });
     if (open > kRoomsOpenAtFirst) SetInfo::NewRoomID(int(open) - kRoomsOpenAtFirst);
 
+    dropmsg = dropData->Parse<EnemyDropMsg>();
     enemyData.clear();
     for (const EnemyMessage& record : Enemies->Parse<EnemyMsgs>().enemies) enemyData[record.enemyID] = record;
     StartRoutine(&EnemyManager::StartCreat);

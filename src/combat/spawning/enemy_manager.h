@@ -25,10 +25,12 @@ public:
     /// The coins paid towards each room, by room id.
     std::vector<RoomData>& unlockMsg() const;
 
-    Asset<TextAsset> Enemies, RoomMessage, unlockData;
-    EnemyDropMsg dropmsg;
+    /// The chances of each quality of equipment, by room. Like the enemy table, they outlast the map.
+    static inline EnemyDropMsg dropmsg;
+
+    Asset<TextAsset> Enemies, RoomMessage, unlockData, dropData;
     Ref<MapManager> map;
-    FIELDS(Enemies, RoomMessage, unlockData, dropmsg, map);
+    FIELDS(Enemies, RoomMessage, unlockData, dropData, map);
 
     Rooms rooms;
 
@@ -37,7 +39,7 @@ private:
     Routine StartCreat();
 
     static inline std::map<int, EnemyMessage> enemyData;
-    RUN_STATICS(enemyData);
+    RUN_STATICS(enemyData, dropmsg);
 };
 
 }  // namespace talvor
