@@ -26,7 +26,11 @@ def portrait(model):
     low, high = seen.min(axis=0), seen.max(axis=0)
     pixels = (PIXELS - 3 * OUTLINE) / (high - low)[:2].max()
     figure = draw(corners, model.colors, (PIXELS, PIXELS), to_view @ (low + high) / 2, pixels, PITCH, YAW, DISTANCE)
+    return outlined(figure, OUTLINE)
+
+
+def outlined(figure, width):
     outline = Image.new("RGBA", figure.size, INK)
-    spread = figure.getchannel("A").filter(ImageFilter.GaussianBlur(OUTLINE / 2))
+    spread = figure.getchannel("A").filter(ImageFilter.GaussianBlur(width / 2))
     outline.putalpha(spread.point(lambda alpha: min(255, alpha * 10)))
     return Image.alpha_composite(outline, figure)

@@ -1,4 +1,4 @@
-"""Makes the overworld of assets/overworld/: room models, templates and bridge prices. See docs/overworld.md."""
+"""Makes the overworld of assets/overworld/: room models, templates, the chart and bridge prices. See docs/overworld.md."""
 import json
 
 import yaml
@@ -6,8 +6,9 @@ import yaml
 from job import Job, Workbench
 from models import gltf
 from models.model import build_models
+from sprites import write_atlas
 
-from . import layout, templates
+from . import chart, layout, templates
 
 
 def jobs(root):
@@ -20,9 +21,15 @@ def write_template(bench, name, template):
     bench.output(f"templates/{name}.yaml").write_text(yaml.dump(template, sort_keys=False, default_flow_style=None))
 
 
+def boss_rooms(bench):
+    table = yaml.safe_load(bench.source("data/Rooms.yaml").read_text())
+    return {room["id"] for room in table["rooms"] if room.get("bosses")}
+
+
 def make_map(bench):
     rooms = layout.read(bench)
     write_template(bench, "Map/Overworld", templates.overworld(rooms))
+    write_template(bench, "Map/Chart", chart.template(rooms, boss_rooms(bench)))
     prices = [{"id": room.id, "curry": 0, "need": room.price} for room in sorted(rooms, key=lambda room: room.id)]
     bench.output("data/RoomUnlock.json").write_text(json.dumps({"roomDatas": prices}))
 
@@ -35,6 +42,9 @@ def build_rooms(bench, region):
 
 
 def make_region(bench, region):
+    pictures = []
     for room, model in build_rooms(bench, region):
+        pictures.append(chart.picture(model))
         bench.output(f"models/Rooms/{room.name}.glb").write_bytes(gltf.encode(model))
         write_template(bench, f"Rooms/{room.name}", templates.room(room, model.marks))
+    write_atlas(bench, f"Chart/{region}", pictures)

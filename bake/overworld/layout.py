@@ -12,7 +12,7 @@ SOURCE = f"{FOLDER}/layout.yaml"
 SPACING = 50  # between the centres of neighbours
 CLEARANCE = 60  # between any other two, so that their outcrops do not meet
 WALL_STEP = 15  # degrees of rim to a piece of wall; an exit leaves one piece out
-PORTAL_REACH = 16.5
+PORTAL_REACH = 18.6  # from the centre: beyond the spawn points
 
 
 @dataclass

@@ -15,7 +15,7 @@ def solid(radius):
 
 
 def shade(radius):
-    return {"BlobShadow": {"radius": radius * 1.25, "opacity": 0.32}}
+    return {"BlobShadow": {"radius": radius, "opacity": 0.26}}
 
 
 def halo(radius):
@@ -48,7 +48,10 @@ def overworld(rooms):
     for room, after in zip(rooms, [*rooms[1:], None]):
         doors = [bridge_name(far) for far in (room, after) if far and far.before]
         children[room.name] = {"extends": f"Rooms/{room.name}", "position": place(room.x, room.z),
-                               "RoomModel": {"id": room.id, "newID": room.id}}
+                               "RoomModel": {"id": room.id, "newID": room.id, "doors": doors}}
+        if room.portal is not None:
+            children[room.name]["children"] = {
+                "TownPortal": {"extends": "Map/TownPortal", "position": place(*towards(room.portal, PORTAL_REACH))}}
         if room.before:
             children[bridge_name(room)] = {"extends": "Map/Bridge", "with": {"region": room.region},
                                            "position": place(*room.bridge), "rotation": [0, room.way, 0]}

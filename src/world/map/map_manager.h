@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/assets/text_asset.h"
 #include "world/map/room_model.h"
 
 namespace talvor {
@@ -17,13 +18,33 @@ public:
     std::vector<Ref<RoomModel>> rooms;  ///< By room id; home is 0.
     std::vector<Ref<Object>> Bridges;
     Ref<Object> door;  ///< The home end of the town portal.
-    FIELDS(rooms, Bridges, door);
+    Asset<TextAsset> asset;  ///< For `SaveMapData` only.
+    FIELDS(rooms, Bridges, door, asset);
+
+    /// Brings the hero home through the town portal, which stays open for his way back.
+    void OpenDoor();
+    /// Sends him back to where he came from, and closes the portal.
+    void CloseDoor();
+
+    /// A developer's command: writes the record in `asset` with the rooms' present places to "/MapPos2.txt".
+    void SaveMapData() const;
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnEnable() override { ShowKeepers(true); }
+    void OnDisable() override { ShowKeepers(false); }
     void OnStep() override;
 
-    int updateFarm_ = 30;  ///< Culling runs in every so many frames.
+    void ShowKeepers(bool show);
+    void ShowPortal(bool show);
+    void BeginJourney();
+    void EndJourney();
+    Routine StartAnim();
+    Routine BackPointAnim();
+
+    bool inited = false;
+    bool travelling_ = false;  ///< Culling then runs in every step.
 };
 
 }  // namespace talvor

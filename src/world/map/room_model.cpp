@@ -1,7 +1,11 @@
 #include "world/map/room_model.h"
 
 #include "combat/hero/player_controller.h"
+#include "combat/spawning/enemy_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
+#include "core/save/set_info.h"
+#include "engine/text/world_text.h"
+#include "world/map/door.h"
 
 namespace talvor {
 namespace {
@@ -15,7 +19,21 @@ constexpr float kSpawnGap = 0.1f;
 ENGINE_COMPONENT(RoomModel);
 
 void RoomModel::Init() {
+    const RoomData& roomData = EnemyManager::_instance->unlockMsg().at(newID);
+    for (const auto& door : doors) door->Init(Position(), roomData, this);
     Near(HeroDistance() <= kNearAtStart);
+}
+
+void RoomModel::UpdateCoin() {
+    for (const auto& door : doors) door->UpdateCoin(id);
+}
+
+void RoomModel::Unlock() {
+    for (const auto& door : doors) door->Unlock(id);
+}
+
+void RoomModel::OnFirstFrame() {
+    if (text) text->Value(std::to_string(id));
 }
 
 void RoomModel::OnStep() {

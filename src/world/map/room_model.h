@@ -2,10 +2,13 @@
 
 #include "core/prelude.h"
 
+namespace engine {
+class WorldText;
+}
+
 namespace talvor {
 
 class Door;
-struct RoomData;
 
 /// One room of the overworld. It asks its spawn points for enemies when the hero comes near, and takes them away again
 /// when he has gone.
@@ -13,7 +16,10 @@ class RoomModel : public Behaviour {
 public:
     int id = 0;
     int newID = 0;  ///< Its index in the saved room list.
-    FIELDS(id, newID);
+    int rootID = 0;  ///< Set by `MapMaker`.
+    std::vector<Ref<Door>> doors;  ///< The bridges that touch it.
+    Ref<WorldText> text;  ///< Shows its id, if it has one.
+    FIELDS(id, newID, rootID, doors, text);
 
     // Set by the room builder.
     std::vector<Ref<Object>> enemyPos;  ///< The spawn points.
@@ -28,7 +34,12 @@ public:
     void SpwanEnemy();
     void DestoryEnemy();
 
+    // A bridge has paid towards it, or paid it off: all its bridges show that.
+    void UpdateCoin();
+    void Unlock();
+
 private:
+    void OnFirstFrame() override;
     void OnStep() override;
     void OnDisable() override;
 
