@@ -12,6 +12,7 @@
 #include "engine/text/world_text.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
+#include "world/hub/npc_manager.h"
 #include "world/map/room_model.h"
 
 namespace talvor {
@@ -141,13 +142,14 @@ void Door::Celebrate(bool back, int rest) {
     if (room.id <= kLastRoomWithFreeSpin) {
         SetInfo::FreeRole = true;
         const Vec3 setBack = Owner().Forward() * (back ? -kWheelSetBack : kWheelSetBack);
-        (void)setBack, (void)heroSide;  // PENDING(story): NPCManager::instance->ShowRoleNPC(heroSide.rootCollider->Position() + setBack, side.rootCollider->Owner().Rotation());
+        if (const auto hub = NPCManager::instance)
+            hub->ShowRoleNPC(heroSide.rootCollider->Position() + setBack, side.rootCollider->Rotation());
     }
     // PENDING(shop): if (room.id > 1 && SetInfo::NewRoomID() > 2) RevivewTool::RequestReviwe();
     if (back)
-        Log::Info("解锁成功1");
+        Log("解锁成功1");
     else
-        Log::Info("解锁成功2：{}已经扣除{}解锁需要{}", rest, room.need, room.curry);
+        Log("解锁成功2：{}已经扣除{}解锁需要{}", rest, room.need, room.curry);
 }
 
 void Door::ShowDoor(bool show) {

@@ -16,7 +16,7 @@ ENGINE_COMPONENT(MapMaker);
 void MapMaker::BuildMap() {
     for (const auto& old : std::exchange(map, {}))
         if (old) Destroy(old->Owner());
-    if (roundSize.size() != startAngle.size()) Log::Error("参数设置错误");
+    if (roundSize.size() != startAngle.size()) LogError("参数设置错误");
 
     rooms records{{{.id = 0, .rootid = -1, .mapname = "Ground/Ground_0"}}};
     for (size_t ring = 0; ring < roundSize.size(); ++ring) {
