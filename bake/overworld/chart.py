@@ -8,13 +8,14 @@ from models.geometry import face_vectors
 from models.portraits import outlined
 from models.raster import draw
 
-SCALE = 4  # canvas units to a world unit: twice the panel's `Percent`
+SCALE = 5  # canvas units to a world unit: twice the panel's `Percent`
 REACH = 35  # of a room's picture from its centre, in world units
-DENSITY = 1.25
+DENSITY = 1.2
 LEAN = 0.8  # how far north a unit of height is drawn; the floor keeps its true shape, so the marker is exact
+CLIFF_LEAN = 0.55
 LEAST_AREA = 0.04  # smaller triangles would only be noise
-MARGIN = 230
-CLOUDS = 70
+MARGIN = 280
+CLOUDS = 90
 
 
 def picture(model):
@@ -23,7 +24,7 @@ def picture(model):
     pixels = (round(size * DENSITY),) * 2
     shown = np.linalg.norm(face_vectors(model.corners), axis=1) / 2 > LEAST_AREA
     corners = model.corners[shown].copy()
-    corners[..., 2] += LEAN * corners[..., 1]
+    corners[..., 2] += corners[..., 1] * np.where(corners[..., 1] > 0, LEAN, CLIFF_LEAN)
     image = draw(corners, model.colors[shown], pixels, (0, 0, 0), SCALE * DENSITY, 90, 0, 2000)
     return SimpleNamespace(name=model.name, pixels=pixels, size=(size, size), border=(0, 0, 0, 0)), outlined(image, 1.6)
 
@@ -37,7 +38,7 @@ def template(rooms, boss_rooms):
     spots = np.array([at(room.x, room.z) for room in rooms])
     low, high = spots.min(axis=0) - MARGIN, spots.max(axis=0) + MARGIN
     things = clouds(low, high)
-    for room in rooms:
+    for room in sorted(rooms, key=lambda room: -room.z):  # the nearer in front
         things[str(room.id)] = {"extends": "Map/ChartRoom", "Rect": {"at": at(room.x, room.z), "size": 2 * REACH * SCALE},
                                 "with": {"region": room.region, "id": room.id, "boss": room.id in boss_rooms,
                                          "portal": room.portal is not None}}
