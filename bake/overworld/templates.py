@@ -3,6 +3,7 @@ from .layout import PORTAL_REACH, WALL_STEP, towards
 
 WALK_RADIUS = 21.3
 WALL_SIZE = [6, 8, 1]
+KEEPER_ASIDE = 3.9
 GROUND_MARGIN = 40
 
 
@@ -43,6 +44,13 @@ def bridge_name(room):
     return f"Bridge_{room.id}"
 
 
+def bridge(room):
+    """Its keeper stands on the side away from the camera, and faces that."""
+    keeper = {"keeperX": KEEPER_ASIDE if room.way < 0 else -KEEPER_ASIDE, "keeperYaw": 180 - room.way}
+    return {"extends": "Map/Bridge", "with": {"region": room.region, **keeper},
+            "position": place(*room.bridge), "rotation": [0, room.way, 0]}
+
+
 def overworld(rooms):
     children = {"Ground": ground(rooms)}
     for room, after in zip(rooms, [*rooms[1:], None]):
@@ -53,8 +61,7 @@ def overworld(rooms):
             children[room.name]["children"] = {
                 "TownPortal": {"extends": "Map/TownPortal", "position": place(*towards(room.portal, PORTAL_REACH))}}
         if room.before:
-            children[bridge_name(room)] = {"extends": "Map/Bridge", "with": {"region": room.region},
-                                           "position": place(*room.bridge), "rotation": [0, room.way, 0]}
+            children[bridge_name(room)] = bridge(room)
     return {"MapManager": {"rooms": [f"Room_{id}" for id in range(len(rooms))],
                            "Bridges": [bridge_name(room) for room in rooms[1:]]},
             "children": children}
