@@ -39,8 +39,10 @@ void GameTest::Start() {
 void GameTest::StartPlaying() {
     Prepare([] { SetInfo::GDRP(true); });
     Start();
-    // PENDING(hud): wait out the loading screen and close the day's offer page.
     // PENDING(story): mark the first run as finished.
+    Wait(0.1f);
+    if (!WaitUntil([] { return !FindObject("Canvas/Loading"); }, 5)) throw std::runtime_error("still loading");
+    if (TopPanel() == "SupportPanel") Back();
     Wait(0.1f);
 }
 

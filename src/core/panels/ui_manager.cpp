@@ -1,6 +1,7 @@
 #include "core/panels/ui_manager.h"
 
 #include "core/panels/base_panel.h"
+#include "core/sound/sound_manager.h"
 
 namespace talvor {
 namespace {
@@ -76,6 +77,11 @@ void UIManager::ClosePanel(BasePanel& panel) {
     Destroy(panel.Owner());
     // An exit may push another panel, which leaves the one below covered.
     if (uncovered && uncovered == Top()) uncovered->OnResume();
+}
+
+void OpenWithClick(UIPanelType panelType) {
+    SoundManager::instance()->ClickButton();
+    UIManager::Instance().PushPanel(panelType);
 }
 
 }  // namespace talvor

@@ -46,4 +46,7 @@ private:
     std::vector<Ref<BasePanel>> panelStac;
 };
 
+/// What a button that leads to another panel does: the click sound, and the push.
+void OpenWithClick(UIPanelType panelType);
+
 }  // namespace talvor

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "core/save/set_info.h"
+#include "engine/text/typeface.h"
 #include "platform/services/device.h"
 
 namespace talvor {
@@ -42,6 +43,8 @@ void LanguageManager::Init(const TextAsset& table) {
 
 void LanguageManager::OnLanguageChanged(int id) {
     index = id;
+    const auto* known = std::ranges::find(kDeviceLanguages, id, &DeviceLanguage::index);
+    TextLanguage(std::string((known == std::end(kDeviceLanguages) ? kFallback : *known).tag));
     OnLanguageConfigFinish();
 }
 

@@ -1,0 +1,141 @@
+#include "core/bars/bar_manager.h"
+
+#include "core/bars/crit.h"
+#include "core/save/set_info.h"
+#include "core/text/language_manager.h"
+#include "core/util/mlog.h"
+#include "engine/ui/text.h"
+#include "world/map/map_manager.h"
+
+namespace talvor {
+namespace {
+
+constexpr size_t kSpareBars = 2;
+constexpr float kSmallNumber = 0.5f, kLargeNumber = 0.8f;
+constexpr float kAboveHero = 2, kAboveVictim = 5;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
+
+bool NameHas(const Component& part, std::string_view piece) {
+    return part.Owner().Name().find(piece) != std::string::npos;
+}
+
+template <class T>
+void PutBack(std::deque<Ref<T>>& pool, T& thing) {
+    if (std::ranges::find(pool, Ref<T>(thing)) == pool.end()) pool.emplace_back(thing);
+    thing.Owner().Active(false);
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(BarManager);
+
+void BarManager::Init() {
+    MLog::LogError(fmt::format("Languag2e{}", SetInfo::Language_ID));
+    currentFont = SetInfo::Language_ID == LanguageManager::kSimplifiedChinese ? defFont : secFont;
+    playerBar->Owner().Active(false);
+}
+
+template <class T>
+Ref<T> BarManager::Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix) {
+    while (pool.size() > spare) {
+        const Ref<T> oldest = pool.front();
+        pool.pop_front();
+        if (!oldest) continue;
+        oldest->Owner().Active(true);
+        return oldest;
+    }
+    const Ref<Object> made = Spawn(from, parent);
+    if (prefix) made->Name(prefix + std::to_string(index++));
+    return made->Get<T>();
+}
+
+Ref<LifeBar> BarManager::GetHeroBar() {
+    playerBar->Init(1);
+    return playerBar;
+}
+
+Ref<LifeBar> BarManager::GetEnemyBar(bool /*boss*/, int level) {
+    const Ref<LifeBar> bar = Take(oldBars, kSpareBars, enemyBar, Owner(), "Enemy_");
+    bar->Init(level);
+    return bar;
+}
+
+Ref<BossBar> BarManager::GetBossBar(bool boss, int level) {
+    const Ref<BossBar> bar = MapManager::instance ? Take(oldBossBars, kSpareBars, bossBar, Owner(), "Boss_")
+                                                  : Spawn(newBossBar, Owner())->Get<BossBar>();
+    bar->SetType(boss);
+    bar->Init(level);
+    return bar;
+}
+
+Ref<EggBar> BarManager::GetEggBar() {
+    const Ref<EggBar> bar = Take(eggbars, 0, eggBar, *npcNameRoot);
+    bar->UpdateBar(0, 0);
+    return bar;
+}
+
+Ref<OfflineBar> BarManager::GetOffLineBar() { return Take(offlines, 0, offlineBar, Owner()); }
+
+Ref<Rect> BarManager::getNpcName(const std::string& name) {
+    const Ref<Text> label = Take(npcNames, 0, namePrefab, *npcNameRoot);
+    label->Value(name);
+    label->color = name.find("Lv") != std::string::npos ? kGrey : kWhite;
+    return label->Frame();
+}
+
+void BarManager::ReBack(LifeBar& bar) {
+    if (NameHas(bar, "Enemy")) PutBack(oldBars, bar);
+    else bar.Owner().Active(false);
+}
+
+void BarManager::BossReBack(BossBar& bar) {
+    if (NameHas(bar, "BossBar_2_")) Destroy(bar.Owner());
+    else PutBack(oldBossBars, bar);
+}
+
+void BarManager::EggReBack(EggBar& bar) { PutBack(eggbars, bar); }
+
+void BarManager::OfflineReBack(OfflineBar& bar) { PutBack(offlines, bar); }
+
+void BarManager::NPCNameReBack(Text& label) { PutBack(npcNames, label); }
+
+void BarManager::HurtBack(Crit& number) { PutBack(hurtList, number); }
+
+void BarManager::ShowNumber(std::string text, Color color, float scale, Vec3 point, bool crit, float add) {
+    const Ref<Crit> number = Take(hurtList, 0, hurtUIPrefab, Owner(), "Hurt_");
+    const Ref<Text> label = number->Get<Text>();
+    label->Value(std::move(text));
+    label->font = currentFont;
+    number->Owner().Scale(scale);
+    number->OnReset(point, color, crit, add);
+}
+
+void BarManager::ShowHurt(Vec3 point, int hurt, float add) {
+    ShowNumber(std::to_string(hurt), def, kSmallNumber, point, false, add);
+}
+
+void BarManager::ShowHurtCrit(Vec3 point, int hurt, float add) {
+    ShowNumber("暴击 " + std::to_string(hurt), cirt, kLargeNumber, point, true, add);
+}
+
+void BarManager::ShowPlayerHurt(const Object& point, int64_t hurt) {
+    ShowNumber("-" + std::to_string(hurt), kRed, kSmallNumber, point.Position() + kUp * kAboveHero, false);
+}
+
+void BarManager::ShowPlayerHurt(const Object& point, const std::string& hurt) {
+    ShowNumber(hurt, kYellow, kSmallNumber, point.Position() + kUp * kAboveHero, true);
+}
+
+void BarManager::ShowSecKill(const Object& point, const std::string& hurt) {
+    ShowNumber(hurt, kYellow, kLargeNumber, point.Position() + kUp * kAboveVictim, true);
+}
+
+void BarManager::ShowGold(const Object& point, const std::string& hurt) {
+    ShowNumber(hurt, kYellow, kLargeNumber, point.Position(), true);
+}
+
+void BarManager::ShowRelHP(const Object& point, int add) {
+    ShowNumber("+" + std::to_string(add), kGreen, kSmallNumber, point.Position() + kUp * kAboveHero, false);
+}
+
+}  // namespace talvor

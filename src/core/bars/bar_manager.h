@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+
+#include "core/bars/life_bar.h"
+
+namespace engine {
+struct Font;
+class Rect;
+}  // namespace engine
+
+namespace talvor {
+
+class Crit;
+
+/// The layer of the canvas that floats over the world: life bars, name labels and rising numbers. It hands them out
+/// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves.
+class BarManager : public Behaviour {
+public:
+    static inline Ref<BarManager> _instance;
+
+    /// Once the language is known.
+    void Init();
+
+    Ref<LifeBar> GetHeroBar();
+    Ref<LifeBar> GetEnemyBar(bool boss, int level);
+    /// A boss's, or else an elite's. Over the sky islands it has a fixed place at the top of the screen.
+    Ref<BossBar> GetBossBar(bool boss, int level);
+    Ref<EggBar> GetEggBar();
+    Ref<OfflineBar> GetOffLineBar();
+    /// A label, whose object also has the `Text`. One that names a level ("Lv") is grey.
+    Ref<Rect> getNpcName(const std::string& name);
+
+    void ReBack(LifeBar& bar);
+    void BossReBack(BossBar& bar);
+    void EggReBack(EggBar& bar);
+    void OfflineReBack(OfflineBar& bar);
+    void NPCNameReBack(Text& label);
+    void RebackName(Text& label) { NPCNameReBack(label); }
+    void HurtBack(Crit& number);
+
+    // Rising numbers. `add` makes one rise that much higher.
+    void ShowHurt(Vec3 point, int hurt, float add);
+    void ShowHurtCrit(Vec3 point, int hurt, float add);
+    void ShowPlayerHurt(const Object& point, int64_t hurt);
+    void ShowPlayerHurt(const Object& point, const std::string& hurt);
+    void ShowSecKill(const Object& point, const std::string& hurt);
+    void ShowGold(const Object& point, const std::string& hurt);
+    void ShowRelHP(const Object& point, int add);
+
+    Ref<Object> npcNameRoot;  ///< Holds the name labels and the egg bars.
+
+private:
+    template <class T>
+    using Pool = std::deque<Ref<T>>;
+
+    void OnCreate() override { _instance = this; }
+    /// The oldest of the pool when more than `spare` wait, or else a new one, numbered when it has a `prefix`.
+    template <class T>
+    Ref<T> Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix = nullptr);
+    void ShowNumber(std::string text, Color color, float scale, Vec3 point, bool crit, float add = 0);
+
+    Ref<LifeBar> playerBar;
+    Asset<Template> enemyBar, bossBar, newBossBar, hurtUIPrefab, namePrefab, offlineBar, eggBar;
+    Color def, cirt;
+    Asset<Font> defFont, secFont;  ///< Of numbers, for Chinese and for every other language.
+    FIELDS(npcNameRoot, playerBar, enemyBar, bossBar, newBossBar, hurtUIPrefab, namePrefab, offlineBar, eggBar, def, cirt,
+           defFont, secFont);
+
+    Asset<Font> currentFont;
+    Pool<LifeBar> oldBars;
+    Pool<BossBar> oldBossBars;
+    Pool<Crit> hurtList;
+    Pool<Text> npcNames;
+    Pool<OfflineBar> offlines;
+    Pool<EggBar> eggbars;
+    int index = 0;
+};
+
+}  // namespace talvor
