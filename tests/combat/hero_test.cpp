@@ -42,8 +42,6 @@ protected:
 
     void SetUp() override {
         StartPlaying();
-        // PENDING(hud): the HUD brings the stick.
-        if (!FindComponent<GUIJoyStick>()) Spawn("Hero/Joystick", FindObject("Canvas"));
     }
 
     static PlayerController& Hero() { return *PlayerController::_instance; }

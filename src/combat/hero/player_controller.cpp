@@ -1,5 +1,6 @@
 #include "combat/hero/player_controller.h"
 
+#include "core/bars/bar_manager.h"
 #include "combat/control/camera_fllow.h"
 #include "combat/control/joystick.h"
 #include "combat/enemy/take_damage.h"
@@ -55,7 +56,7 @@ void PlayerController::OnFirstFrame() {
 void PlayerController::Init() {
     shield->Active(false);
     maxHP = curryHp = PlayerMessage::HP_Max();
-    // PENDING(hud): bar = BarManager::_instance->GetHeroBar();
+    bar = BarManager::_instance->GetHeroBar();
     UpdateHP();
     ChangeProperty();
     animator->Rebind();
@@ -105,9 +106,9 @@ void PlayerController::LowerWeapon() {
 }
 
 void PlayerController::OnStep() {
-    // PENDING(hud): if (!bar) return;
-    // PENDING(hud): const Vec3 overhead = Camera::Main()->WorldToScreen(Position() + kUp * barPoint);
-    // PENDING(hud): bar->Position(Lerp(bar->Position(), Vec3(overhead.x, overhead.y, 0), kBarRate));
+    if (!bar) return;
+    const Vec3 overhead = Camera::Main()->WorldToScreen(Position() + kUp * barPoint);
+    bar->Position(Lerp(bar->Position(), Vec3(overhead.x, overhead.y, 0), kBarRate));
 
     targetRing->Active(bool(targetEnemy));
     if (!targetEnemy) return;
@@ -184,12 +185,12 @@ void PlayerController::ResetTalvor() {
 void PlayerController::TakeDamage(int64_t damage) {
     if (isdie || GameManager::instance->IsAniming() || isInvincible || GMLevelPanel::invincible) return;
     const int64_t through = SaturatingSub(damage, PlayerMessage::Miss_Hurt());
-    if (through <= 0) return;  // PENDING(hud): BarManager::_instance->ShowPlayerHurt(Owner(), 1);
-    if (Random::Value() < PlayerMessage::Elude()) return;  // PENDING(hud): BarManager::_instance->ShowPlayerHurt(Owner(), "m");
+    if (through <= 0) return BarManager::_instance->ShowPlayerHurt(Owner(), 1);
+    if (Random::Value() < PlayerMessage::Elude()) return BarManager::_instance->ShowPlayerHurt(Owner(), "m");
 
     GameManager::instance->VibratorOnce();
     const int64_t hurt = ToInt64(hurtPercent * float(through));
-    // PENDING(hud): BarManager::_instance->ShowPlayerHurt(Owner(), hurt);
+    BarManager::_instance->ShowPlayerHurt(Owner(), hurt);
     EventManager::Instance().Emit(GameEventType::Player_TakeDamage, curryHp, hurt);
     if (!PlayerMessage::Skill_Equi_invincible) curryHp = SaturatingSub(curryHp, hurt);
     UpdateHP();
@@ -216,7 +217,7 @@ void PlayerController::Die() {
 
 void PlayerController::AddHP(int add) {
     if (add <= 0 || isdie || curryHp == maxHP) return;
-    // PENDING(hud): BarManager::_instance->ShowRelHP(Owner(), add);
+    BarManager::_instance->ShowRelHP(Owner(), add);
     curryHp = std::min(maxHP, SaturatingAdd(curryHp, add));
     UpdateHP();
 }
@@ -243,7 +244,7 @@ void PlayerController::LevelUp() {
 }
 
 void PlayerController::UpdateHP() {
-    // PENDING(hud): if (bar) bar->UpdateBar(curryHp, maxHP);
+    if (bar) bar->UpdateBar(curryHp, maxHP);
 }
 
 // Buffs.

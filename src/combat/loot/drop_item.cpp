@@ -1,5 +1,7 @@
 #include "combat/loot/drop_item.h"
 
+#include "core/text/language_manager.h"
+#include "core/hud/skill_msg_ui.h"
 #include "combat/hero/player_controller.h"
 #include "combat/loot/loot_motion.h"
 #include "core/run/game_manager.h"
@@ -48,7 +50,8 @@ bool DropItem::LacksRoom() const {
 void DropItem::Ready() {
     if (!Owner().ActiveInScene()) return;
     NotEnough = LacksRoom();
-    // PENDING(hud): the toast 背包空间不足 when NotEnough, but not in developer mode
+    if (NotEnough && !GameManager::InDeveloperMode())
+ SkillMsgUI::_instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::背包空间不足));
     StartRoutine(&DropItem::Up);
 }
 

@@ -70,7 +70,7 @@ Ref<BossBar> BarManager::GetBossBar(bool boss, int level) {
 
 Ref<EggBar> BarManager::GetEggBar() {
     const Ref<EggBar> bar = Take(eggbars, 0, eggBar, *npcNameRoot);
-    bar->UpdateBar(0, 0);
+    bar->UpdateBar(int64_t{0}, int64_t{0});
     return bar;
 }
 

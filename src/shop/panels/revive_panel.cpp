@@ -38,7 +38,7 @@ void RevivePanel::OnEnter() {
     BasePanel::OnEnter();
     const bool needsVideo = !SetInfo::Shop_VIP();
     videoIcon->Active(needsVideo);
-    videoLabel->Margin({needsVideo ? 72.0f : 5.0f, 19, 5, 16});
+    videoLabel->Margin({{needsVideo ? 72.0f : 5.0f, 19}, {5, 16}});
     doTimer = true;
     showSupport = bool(MapManager::instance);
     StartRoutine(&RevivePanel::TimerAnim);

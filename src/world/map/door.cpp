@@ -1,5 +1,6 @@
 #include "world/map/door.h"
 
+#include "core/hud/skill_msg_ui.h"
 #include "core/pool/game_object_pool.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
@@ -81,7 +82,7 @@ void Door::OpenDoor(bool back) {
     const Side& side = sides.at(back);
     if (!side.room) return;  // The room builder has not come this far yet.
     if (side.unlocked)
-        GameManager::instance->mRoomID = side.room->id;  // PENDING(hud): currentRoom(side.room->id)
+        GameManager::instance->currentRoom(side.room->id);
     else if (!IsRunning(&Door::MinusCoin))
         StartRoutine(&Door::MinusCoin, back);
 }
@@ -119,7 +120,7 @@ void Door::PayShort(const Side& side) {
     SetInfo::AddRoomCoin(side.room->id, free + paid);
     SetInfo::Cost_Coin(free + paid);
     ShowPayment(side, free + paid);
-    // PENDING(hud): SkillMsgUI::instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::金币不足));
+    SkillMsgUI::_instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::金币不足));
     // PENDING(shop): if (GameManager::instance->HomeAd) GameManager::instance->HomeAd->ShowCoin();
     ReportSpent(UXMTool::kFreeCoins, free);
     ReportSpent(UXMTool::kPaidCoins, paid);
@@ -127,7 +128,7 @@ void Door::PayShort(const Side& side) {
 
 void Door::ShowPayment(const Side& side, int coins) {
     side.particle->Play();
-    (void)coins;  // PENDING(hud): if (coins > 0) SkillMsgUI::instance->ShowCoin(side.rootCollider);
+    if (coins > 0) SkillMsgUI::_instance->ShowCoin(side.rootCollider);
     side.roomModel->UpdateCoin();
 }
 
@@ -136,7 +137,7 @@ void Door::Celebrate(bool back, int rest) {
     const RoomData& room = *side.room;
     side.roomModel->Unlock();
     if (unlockEffect) GameObjectPool::instance->ShowFor(2, unlockEffect, side.rootCollider->Position());
-    // PENDING(hud): SkillMsgUI::instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::解锁成功));
+    SkillMsgUI::_instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::解锁成功));
     UploadTool::UploadEvent(UploadType::unlock_gq_, room.id);
     SetInfo::NewRoomID(SetInfo::NewRoomID() + 1);
     if (room.id <= kLastRoomWithFreeSpin) {

@@ -70,13 +70,13 @@ void GuidePage::OnButtonCLicked() {
         case GuideType::home_compose: panels.PushPanel(UIPanelType::EquPanel); break;
         case GuideType::skill_skill:
             // PENDING(draws): target->Get<SkillPanel>()->Guide();
-            // PENDING(hud): GameManager::instance->needGuide_Skill(false);
+            GameManager::instance->needGuide_Skill(false);
             SetInfo::CanGuideSkill(false);
             break;
         case GuideType::bag_compose: panels.PushPanel(UIPanelType::ComposePanel); break;
         case GuideType::compose_compose:
             // PENDING(bag): target->Get<ComposePanel>()->Guide();
-            // PENDING(hud): GameManager::instance->needGuide_Compose(false);
+            GameManager::instance->needGuide_Compose(false);
             SetInfo::CanGuideCompose(false);
             break;
         case GuideType::bag_equipment: OpenFirstItem(); break;
@@ -86,7 +86,7 @@ void GuidePage::OnButtonCLicked() {
             break;
         case GuideType::bag_equipment3:
             panels.PopPanel();
-            // PENDING(hud): GameManager::instance->guideequipment = false;
+            GameManager::instance->needGUide_Equipment = false;
             break;
         case GuideType::home_map: panels.PushPanel(UIPanelType::MapPanel); break;
         case GuideType::home_talvor: PlayerController::_instance->Fly(!SetInfo::isFlying()); break;
