@@ -1,6 +1,5 @@
 #pragma once
 
-#include "combat/control/joystick.h"
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
 #include "combat/spawning/enemy_manager.h"
@@ -21,8 +20,6 @@ protected:
     void EnterArena() {
         StartPlaying();
         GMLevelPanel::autoAttck = false;
-        // PENDING(enemies): the HUD brings the stick.
-        if (!FindComponent<GUIJoyStick>()) Spawn("Hero/Joystick", FindObject("Canvas"));
         Drive().Place(Centre());
         Wait(0.1f);
         Room(1).DestoryEnemy();

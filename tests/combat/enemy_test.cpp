@@ -47,8 +47,8 @@ TEST_F(EnemyTest, AHitDrawsItFromAfarAndItGoesHomeWhenTheHeroHasEscaped) {
     // Set down right beside it, as by a portal.
     Drive().Place(orc->startpos - kForward * 5.0f);
     Wait(0.1f);
-    EXPECT_TRUE(orc->Owner().HasTag("Enemy") /*bars*/ && orc->animator->Live());
-    // PENDING(enemies): EXPECT_EQ(orc->curryHP, orc->hp);
+    EXPECT_TRUE(orc->Owner().HasTag("Enemy") && orc->bar && orc->animator->Live());
+    EXPECT_EQ(orc->curryHP, orc->hp);
 }
 
 TEST_F(EnemyTest, AKillPaysOnceAndRespawnsLaterForAHeroWhoHasNotOutgrownTheRoom) {

@@ -2,6 +2,7 @@
 
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_message.h"
+#include "core/bars/bar_manager.h"
 #include "core/util/mlog.h"
 #include "engine/anim/animator.h"
 #include "engine/core/numbers.h"
@@ -74,7 +75,7 @@ bool Debuff::InitStun(Ref<Object> enemy) {
     const float chance = PlayerMessage::Skill_Equi_Stun_Percent;
     if (chance <= 0 || Random::Range(0.0f, isboss ? kBossStunRoll : 1.0f) > chance) return false;
 
-    // PENDING(enemies): bars
+    BarManager::_instance->ShowGold(Owner(), "眩晕");
     target = enemy;
     stunTimer = (Owner().Active() ? stunTimer : 0) + PlayerMessage::Skill_Equi_Stun_Timer;
     StopRoutines();

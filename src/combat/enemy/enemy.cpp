@@ -5,6 +5,7 @@
 #include "combat/hero/player_controller.h"
 #include "combat/spawning/enemy_spwaner.h"
 #include "combat/spawning/monster_info.h"
+#include "core/bars/bar_manager.h"
 #include "core/run/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
@@ -109,19 +110,19 @@ void Enemy::InitBar(bool /*boss*/, int id) {
     distance = DistanceToHero();
     if (distance > showDistance) return;
 
-    if (const EnemyType rank = GetEnemyType(); rank == EnemyType::def) {
-    }  // PENDING(enemies): bars
-    else {
-    }  // PENDING(enemies): bars
-    if (GameManager::instance->showEnemyID) {
-    }  // PENDING(enemies): bars
-    else {
-    }  // PENDING(enemies): bars
+    if (const EnemyType rank = GetEnemyType(); rank == EnemyType::def)
+        bar = BarManager::_instance->GetEnemyBar(false, level);
+    else
+        bar = BarManager::_instance->GetBossBar(rank == EnemyType::boss, level);
+    if (GameManager::instance->showEnemyID)
+        bar->Init(level, coin, gem, ston, dropid);
+    else
+        bar->Init(level, coin, gem, ston);
     if (meshAgent) meshAgent->Enabled(true);
 }
 
 void Enemy::DeleteBar() {
-    // PENDING(enemies): bars
+    if (bar && BarManager::_instance) bar->Delete();
     bar = nullptr;
 }
 
@@ -255,12 +256,12 @@ void Enemy::Running(bool running) {
 }
 
 void Enemy::WarnOnBar() {
-    // PENDING(enemies): bars
+    if (bar) bar->Attack(kWarningSeconds);
 }
 
 void Enemy::OnLateFrame() {
     if (flashFrames_ > 0 && --flashFrames_ == 0) body_->parameters.Unset("flash");
-    // PENDING(enemies): bars
+    if (bar && MapManager::instance) bar->Position(Vec3(Vec2(Camera::Main()->WorldToScreen(worldPosition())), 0));
 }
 
 void Enemy::OnContactEnter(Collider& other) {
@@ -282,7 +283,7 @@ void Enemy::TakeDamage(int hit, bool crit) {
     }
     Wound(hit, crit);
     if (curryHP <= 0) return Die();
-    // PENDING(enemies): bars
+    if (bar) bar->UpdateBar(LifeLeft());
     if (!hidden_ && animator->State() == "Idle") animator->SetTrigger("Hit");
 }
 
@@ -299,9 +300,9 @@ void Enemy::StunEnd() {
 void Enemy::Wound(int hit, bool crit) {
     if (crit) {
         hit = SaturatingMul(hit, 2);
-        // PENDING(enemies): bars
+        BarManager::_instance->ShowHurtCrit(worldPosition(), hit, 0);
     } else {
-        // PENDING(enemies): bars
+        BarManager::_instance->ShowHurt(worldPosition(), hit, 0);
     }
     curryHP = SaturatingSub(curryHP, hit);
     body_->parameters.Set("flash", kFlash);
@@ -333,7 +334,7 @@ Routine Enemy::KnockBack(float pos) {
 
 void Enemy::SecKill() {
     if (isDie) return;
-    // PENDING(enemies): bars
+    BarManager::_instance->ShowSecKill(Owner(), "会心一击");
     Die();
 }
 

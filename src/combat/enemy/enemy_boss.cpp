@@ -2,6 +2,7 @@
 
 #include "combat/enemy_attacks/enemy_attack.h"
 #include "combat/hero/player_controller.h"
+#include "core/bars/bar_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/render/mesh_renderer.h"
@@ -75,10 +76,10 @@ void EnemyBoss::TakeDamage(int hit, bool crit) {
 
 void EnemyBoss::ShowLife() {
     if (!bar) return;
-    if (MapManager::instance) {
-    }  // PENDING(enemies): bars
-    else {
-    }  // PENDING(enemies): bars
+    if (MapManager::instance)
+        bar->UpdateBar(LifeLeft());
+    else
+        bar->UpdateBar(curryHP, hp);
 }
 
 void EnemyBoss::DieBoss() {

@@ -1,6 +1,7 @@
 #include "combat/enemy/temp_enemy.h"
 
 #include "combat/loot/drop_item.h"
+#include "core/bars/bar_manager.h"
 
 namespace talvor {
 namespace {
@@ -22,7 +23,7 @@ void TempEnemy::InitEnemy(int newLevel, Ref<EnemySpwaner> spwaner, int coins, in
     InitBar(false, 0);
     hp = kFullLife;
     curryHP = kLifeLeft;
-    // PENDING(enemies): bars
+    if (bar) bar->UpdateBar(LifeLeft());
 }
 
 void TempEnemy::UpdatePresence() {

@@ -4,6 +4,7 @@
 #include "combat/hero/player_message.h"
 #include "combat/loot/drop_item.h"
 #include "combat/loot/drop_manager.h"
+#include "core/bars/bar_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/saved.h"
 #include "core/save/set_info.h"
@@ -224,7 +225,7 @@ void EnemySpwaner::DropCoin(Vec3 pos) {
     const bool doubleCoin = Random::Value() < PlayerMessage::Skill_Equi_Gold_Percent;
     if (doubleCoin && enemy) {
         enemy->ShowBody(false);
-        // PENDING(enemies): bars
+        BarManager::_instance->ShowGold(enemy->Owner(), "点金");
     }
 
     const char* pile = doubleCoin ? "Drop/Coinx2" : "Drop/Coin";
