@@ -1,0 +1,259 @@
+#include "combat/hero/player_controller.h"
+#include "combat/loot/drop_manager.h"
+#include "combat/spawning/enemy_manager.h"
+#include "combat/spawning/enemy_spwaner.h"
+#include "core/run/game_manager.h"
+#include "core/save/set_info.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/rect.h"
+#include "platform/services/files.h"
+#include "tests/support/game_test.h"
+#include "world/map/door.h"
+#include "world/map/map_maker.h"
+#include "world/map/map_manager.h"
+#include "world/map/map_panel.h"
+#include "world/offline/npc_off_line_coin.h"
+
+namespace talvor {
+namespace {
+
+constexpr int kRoad[] = {0, 1, 2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 11, 4,
+                         12, 18, 33, 25, 21, 23, 24, 22, 26, 30, 31, 28, 20, 29, 32, 19, 27};
+
+class OverworldTest : public GameTest {
+protected:
+    void Begin(int64_t coins = 0) {
+        Prepare([=] { SetInfo::Coin_Free(coins); });
+        Resume();
+    }
+    void Resume() {
+        StartPlaying();
+        Wait(1);  // The rooms are built one a frame.
+        Hero().Invincible(1e6f);
+    }
+
+    static PlayerController& Hero() { return *PlayerController::_instance; }
+    static RoomModel& Room(int id) { return *MapManager::instance->rooms.at(id); }
+    static Door& BridgeTo(int id) { return *Room(id).doors.front(); }
+    static int Paid(int id) { return EnemyManager::_instance->unlockMsg().at(id).curry; }
+    static float From(Vec3 point) { return Distance(WithY(Hero().Position(), 0), WithY(point, 0)); }
+
+    void Stand(Vec3 point, float seconds = 0.6f) {
+        Drive().Place(point);
+        Wait(seconds);
+    }
+    /// Holds the stick towards the point.
+    void Steer(Vec3 point, float seconds) {
+        const Vec3 way = point - Hero().Position();
+        const Vec2 thumb(360, 300);
+        Drive().Drag(thumb, thumb + glm::normalize(Vec2(way.x, way.z)) * 120.0f, seconds);
+    }
+    void StandBeforeBridge(int id) { Stand(BridgeTo(id).Owner().ToWorld({0, 0, -5})); }
+};
+
+TEST_F(OverworldTest, ABridgeIsPaidShortThenInFullAcrossARestart) {
+    Begin(25);
+    StandBeforeBridge(2);
+    EXPECT_TRUE(FindObject("Keeper_meadow(Clone)"));
+    Steer(Room(2).Position(), 1.5f);
+    EXPECT_EQ(Paid(2), 25);
+    EXPECT_EQ(SetInfo::Coin_Count(), 0);
+    EXPECT_TRUE(Shows("Not enough coins"));
+    Steer(Room(2).Position(), 2);
+    EXPECT_GT(From(Room(2).Position()), 25) << "the barrier holds";
+
+    Quit();
+    Begin(200);
+    const Door::Side& far = BridgeTo(2).sides.at(1);
+    EXPECT_EQ(far.text_price->Value(), "95");
+    EXPECT_EQ(far.text_percent->Value(), "20.83%");
+    StandBeforeBridge(2);
+    Steer(Room(2).Position(), 4);
+    EXPECT_EQ(SetInfo::Coin_Count(), 105);
+    EXPECT_LT(From(Room(2).Position()), 21);
+    EXPECT_EQ(GameManager::instance->currentRoom(), 2);
+    EXPECT_EQ(SetInfo::NewRoomID(), 1);
+    EXPECT_TRUE(SetInfo::FreeRole);
+    EXPECT_FALSE(BridgeTo(17).sides.at(0).rootCollider->Active()) << "the room's other bridge knows too";
+
+    Restart();
+    Wait(1);
+    EXPECT_FALSE(BridgeTo(2).sides.at(1).rootCollider->Active());
+    EXPECT_TRUE(BridgeTo(17).sides.at(1).rootCollider->Active());
+}
+
+TEST_F(OverworldTest, PayingStopsOffTheBridgeAndSteppingBackOnDoesNotDoubleItsPace) {
+    Begin(1000);
+    StandBeforeBridge(2);
+    const Vec3 off = Hero().Position(), on = BridgeTo(2).Owner().ToWorld({0, 0, -2});
+    Stand(on, 0.25f);
+    Stand(off, 1);
+    EXPECT_EQ(Paid(2), 30);
+    EXPECT_EQ(GameManager::instance->currentRoom(), 1);
+
+    Stand(on, 0.04f);
+    Stand(off, 0.04f);
+    Stand(on, 0.35f);
+    EXPECT_EQ(Paid(2), 80);
+    EXPECT_EQ(SetInfo::Coin_Count(), 920);
+}
+
+TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) {
+    Begin(100'000'000);
+    for (size_t step = 1; step < std::size(kRoad); ++step) {
+        const int id = kRoad[step];
+        SCOPED_TRACE(fmt::format("room {}", id));
+        const Vec3 centre = Room(id).Position(), behind = Room(kRoad[step - 1]).Position();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                Hero().cc->Move(glm::normalize(WithY(centre - Hero().Position(), 0)) * 0.4f);
+                return From(centre) < 8;
+            },
+            8));
+        EXPECT_EQ(GameManager::instance->currentRoom(), id);
+        Wait(2);
+        const Driver::Picture picture = Drive().Shot();
+        EXPECT_LE(picture.drawCalls, 100);
+        EXPECT_LE(picture.triangles, 30'000);
+
+        for (const auto& point : Room(id).enemyPos) {
+            EXPECT_LE(Distance(point->Position(), centre), 20);
+            EXPECT_TRUE(Physics::Raycast(point->Position() + kUp, -kUp, 1.1f, LayerBit("Ground")));
+            EXPECT_THAT(Physics::OverlapSphere(point->Position() + kUp, 1, LayerBit("Wall") | LayerBit("Tree")),
+                        testing::IsEmpty());
+        }
+
+        // Whichever way he runs, he stays on the floor, or on a bridge short of its barrier.
+        for (float bearing = 0; bearing < 360; bearing += 7) {
+            Hero().Position(centre);
+            for (int stride = 0; stride < 70; ++stride) Hero().cc->Move(Euler({0, bearing, 0}) * kForward * 0.5f);
+            const bool onBridge = std::ranges::any_of(Room(id).doors, [&](const Ref<Door>& door) {
+                const Vec3 local = door->Owner().ToLocal(Hero().Position());
+                return std::abs(local.x) < 2.3f && std::abs(local.z) < 5 && (door == Room(id).doors.front() || local.z < 0);
+            });
+            EXPECT_TRUE(From(centre) < 21.3f || From(behind) < 21.3f || onBridge) << "bearing " << bearing;
+        }
+        Hero().Position(centre);
+    }
+    EXPECT_FALSE(Room(0).Owner().Active()) << "far rooms are culled";
+}
+
+TEST_F(OverworldTest, ARoomKeepsItsEnemiesBetweenItsTwoDistances) {
+    Begin();
+    const auto enemyAt = [&](float distance) {
+        Stand(Room(1).Position() - kForward * distance, 0.3f);
+        return bool(Room(1).enemyPos.at(0)->Get<EnemySpwaner>()->enemy);
+    };
+    EXPECT_FALSE(enemyAt(36));
+    EXPECT_TRUE(enemyAt(34));
+    EXPECT_TRUE(enemyAt(44));
+    EXPECT_FALSE(enemyAt(46));
+}
+
+// PENDING(story): enable once NPCDoor is on Map/TownPortal and Map/HomePortal.
+TEST_F(OverworldTest, DISABLED_TheTownPortalLeadsHomeAndAfterARestartBack) {
+    Begin();
+    const Vec3 portal = Room(3).Owner().Find("TownPortal")->Position(), back = portal - kForward * 3.2f;
+    Stand(back);
+    Steer(portal, 1);
+    Wait(3);
+    EXPECT_LT(From({3.65f, 0, 16.94f}), 0.1f);
+    EXPECT_TRUE(Room(0).Owner().Active());
+    Steer(Room(0).Position(), 1);
+    EXPECT_GT(From({3.65f, 0, 16.94f}), 2) << "he can walk again";
+
+    Quit();
+    Resume();
+    const Ref<Object> door = MapManager::instance->door;
+    ASSERT_TRUE(door->Active());
+    Stand({3.65f, 0, 16.94f});
+    Steer(door->Position(), 1);
+    Wait(1);
+    EXPECT_LT(From(back), 0.1f);
+    EXPECT_TRUE(Room(3).Owner().Active());
+    EXPECT_FALSE(door->Active());
+    EXPECT_FALSE(SetInfo::PortalOpend());
+}
+
+TEST_F(OverworldTest, AnEarnerComesWithHisBossAndPaysForFourHoursAtMost) {
+    Begin();
+    const auto earner = [] { return Room(7).Owner().GetInChildren<NPCOffLineCoin>(true); };
+    const Vec3 spot = earner()->Position(), beside = spot - kForward * 4.0f;
+    Stand(beside);
+    DropManager::EnemyDieAction(earner()->bossID + 1);
+    EXPECT_FALSE(earner()->Unlocked());
+    DropManager::EnemyDieAction(earner()->bossID);
+    Wait(0.5f);
+    EXPECT_TRUE(GameManager::instance->IsAniming());
+    ASSERT_TRUE(WaitUntil([] { return GameManager::instance->IsPlaying(); }, 4));
+
+    Drive().Away(3600);
+    Wait(1);
+    EXPECT_TRUE(Shows("c1200"));
+    EXPECT_TRUE(Shows("01:00:0"));
+
+    Quit();
+    options.now = options.now.AddSeconds(9 * 3600);
+    Resume();
+    Stand(beside, 2);
+    EXPECT_TRUE(Shows("04:00:00"));
+    Steer(spot, 0.8f);
+    EXPECT_EQ(SetInfo::Coin_Count(), 4800);
+    Stand(beside, 1.2f);
+    Steer(spot, 0.8f);
+    EXPECT_EQ(SetInfo::Coin_Count(), 4800) << "nothing more so soon";
+}
+
+TEST_F(OverworldTest, EachEarnerWaitsForABossOfHisOwnRoom) {
+    Begin();
+    const auto earners = MapManager::instance->Owner().GetAllInChildren<NPCOffLineCoin>(true);
+    EXPECT_FALSE(earners.empty());
+    for (const auto& earner : earners) {
+        const auto points = earner->Owner().Parent()->GetAllInChildren<EnemySpwaner>(true);
+        EXPECT_TRUE(std::ranges::any_of(points, [&](const auto& point) { return point->dropID == earner->bossID; }))
+            << earner->Owner().Path();
+    }
+}
+
+TEST_F(OverworldTest, TheChartShowsTheHeroOnHisRoomAndTheLocks) {
+    Begin();
+    Stand(Room(18).Position());
+    Hero().Owner().EulerAngles({0, 90, 0});
+    Drive().Push("MapPanel");
+    Wait(0.2f);
+    const Ref<MapPanel> panel = FindComponent<MapPanel>();
+    const Ref<Object> chart = panel->arrow->Owner().Parent();
+    EXPECT_LT(Distance(panel->arrow->Position(), chart->Find("18")->Position()), 1);
+    EXPECT_NEAR(panel->arrow->Position().x, 360, 1);
+    EXPECT_NEAR(panel->arrow->Position().y, 590, 20);
+    EXPECT_NEAR(panel->arrow->Owner().Up().x, 1, 0.01f);
+    EXPECT_FALSE(chart->Find("1/Lock")->Active());
+    EXPECT_TRUE(chart->Find("2/Lock")->Active());
+    EXPECT_TRUE(panel->girl->Active());
+    ExpectTidyScreen();
+    Tap("MapPanel/Top/Close");
+    Wait(0.1f);
+    EXPECT_NE(TopPanel(), "MapPanel");
+}
+
+TEST_F(OverworldTest, TheRingToolLaysOutAndRecordsRooms) {
+    Begin();
+    const Ref<MapMaker> maker = Spawn("Prototypes/MapMaker")->Get<MapMaker>();
+    maker->roundSize = {4, 2};
+    maker->startAngle = {0, 90};
+    maker->BuildMap();
+    maker->BuildMap();
+    ASSERT_EQ(maker->map.size(), 6u);
+    EXPECT_LT(Distance(maker->GetPos(1), {50, 0, 0}), 0.01f);
+    EXPECT_LT(Distance(maker->GetPos(5), {-100, 0, 0}), 0.01f);
+    EXPECT_EQ(maker->GetPos(6), Vec3(0));
+    const auto records = FromJson<rooms>(platform::Files::ReadAll(platform::Folder::Data, "/MapPos.txt").value()).room;
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(records[0].rootid, -1);
+    EXPECT_EQ(records[6].mapname, "Ground_0/Ground_5");
+}
+
+}  // namespace
+}  // namespace talvor
