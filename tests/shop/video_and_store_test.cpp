@@ -57,14 +57,19 @@ TEST_F(VideoTest, AWatchedVideoCompletesWhileTheGameStandsStill) {
     Wait(1.5f);
     EXPECT_GT(game->frames, before.second);
     EXPECT_EQ(heard, "fail FREE_Exp; shown FREE_Coin; complete FREE_Coin; ");
-    EXPECT_THAT(Events(), testing::ContainsRegex(R"("ad_start","args":\["1,0,1"].*"ad_tap".*"ad_end","args":\["1,0,1,5\.[0-9]+,1"])"));
+    EXPECT_THAT(Events(), testing::ContainsRegex(
+                              R"("ad_start","args":\["1,0,1"].*"ad_tap".*"ad_end","args":\["1,0,1,5\.[0-9]+,1"])"));
     EXPECT_EQ(AdManager::VideoCount(), 1);
     EXPECT_EQ(LoadRecord<ECPMData>(EcpmTool::eventNames()[0])->values[0], platform::Settings().videoRevenue);
     EXPECT_TRUE(ads->IsRewardedAdReady());
 }
 
 TEST_F(VideoTest, AVideoClosedEarlyFailsUnlessItWasOpenForThirtySeconds) {
-    const struct { double away; bool byKey; const char* outcome; } cases[] = {{0, true, "fail"}, {28, false, "fail"}, {29, false, "complete"}};
+    const struct {
+        double away;
+        bool byKey;
+        const char* outcome;
+    } cases[] = {{0, true, "fail"}, {28, false, "fail"}, {29, false, "complete"}};
     for (const auto& c : cases) {
         heard.clear();
         ads->ShowRewardVideo(VideoAdEnum::BUFF_Coin);
@@ -80,6 +85,7 @@ TEST_F(VideoTest, WithoutAVideoTheRequestFailsAtOnceAndLoadingIsRetried) {
     SetCondition(Service::video, Condition::Absent);
     ads->ShowRewardVideo(VideoAdEnum::BUFF_Coin);
     EXPECT_EQ(heard, "fail BUFF_Coin; ");
+    EXPECT_TRUE(WaitUntil([&] { return Shows("The AD wasn't ready"); }, 0.5f));
     Wait(1);
 
     SetCondition(Service::video, Condition::Working);
@@ -175,7 +181,8 @@ TEST_F(StoreTest, EveryProductIsOnSaleAndDeliversItsItems) {
     EXPECT_EQ(std::pair(SetInfo::Gem_Paied(), SetInfo::Coin_Paied()), std::pair(94'600L, 410'000L));
     EXPECT_EQ(EquipmentManager::equipmentInBag.size(), bagBefore + 13);
     EXPECT_EQ(EquipmentManager::GetMatSize(10103), 1000);
-    EXPECT_TRUE(SetInfo::Shop_Gifts_8() && SetInfo::Shop_Gifts_9() && SetInfo::Shop_Gifts_10() && SetInfo::Shop_Gifts_11());
+    EXPECT_TRUE(SetInfo::Shop_Gifts_8() && SetInfo::Shop_Gifts_9() && SetInfo::Shop_Gifts_10() &&
+                SetInfo::Shop_Gifts_11());
 
     heard.clear();
     ShopManager::_instance->PayComplete("Remove Ads");

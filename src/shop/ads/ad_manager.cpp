@@ -1,5 +1,6 @@
 #include "shop/ads/ad_manager.h"
 
+#include "core/hud/skill_msg_ui.h"
 #include "core/run/game_manager.h"
 #include "platform/services/services.h"
 #include "shop/ads/ecpm_tool.h"
@@ -103,6 +104,7 @@ void AdManager::ShowRewardVideo(VideoAdEnum value) {
     if (GameManager::InDeveloperMode()) return SetAdSataus(AdStatus::完成);
     Log("展示激励视频{}", NameOf(value));
     if (!IsRewardedAdReady()) {
+        if (SkillMsgUI::_instance) SkillMsgUI::_instance->ShowSkill("The AD wasn't ready");
         LoadRewardedAd();
         RewardVideoFail(value);
         return;
