@@ -3,6 +3,7 @@
 #include "app/driver.h"
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
+#include "combat/hero/player_message.h"
 #include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
@@ -13,7 +14,7 @@
 namespace talvor {
 namespace {
 
-constexpr int kBestLightWeapon = 20007;  // Six blades ahead, two behind and one to each side.
+constexpr int kBestLightWeapon = 20007;  // A ring of six, two shots behind and one to each side.
 
 /// One frame of the real game, without drawing, while all the enemies of a crowded room attack a hero whom nothing can
 /// kill.
@@ -26,6 +27,7 @@ void Fight(benchmark::State& state) {
 
     GMLevelPanel::invincible = true;
     GMLevelPanel::lifeAdd = 1e6f;
+    PlayerMessage::Skill_Equi_Talvor_Size = 2;  // Makes the ring eight.
     EquipmentManager::equipmentInBag.clear();
     EquipmentManager::AddItem(kBestLightWeapon, 1, 1);
     EquipmentManager::EquipItem(0, slot::kWeapon);
