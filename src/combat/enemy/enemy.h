@@ -62,7 +62,7 @@ public:
     Event<bool, bool> OnLifeChanged;
 
     bool isBoss = false;
-    float barPoint = 3;  ///< The height of its bar and of damage numbers.
+    float barPoint = 3;  ///< The height of its bar and of damage numbers, before its scale.
     float showDistance = 35;
     Asset<Template> diePrefab;
     Asset<Sound> clip_die, clip_attack_Far, clip_attack_Near;
@@ -130,7 +130,7 @@ private:
     void WalkTowards(Vec3 point);
     void Hide();
     void DeleteBar();
-    Vec3 worldPosition() const { return Position() + kUp * barPoint; }
+    Vec3 worldPosition() const { return Position() + kUp * (barPoint * Owner().Scale().y); }
     Routine Down();
     Routine KnockBack(float pos);
 
