@@ -48,7 +48,7 @@ void BuildRoom(RoomModel& room, const RoomMessage& entry) {
 ENGINE_COMPONENT(EnemyManager);
 
 void EnemyManager::Init() {
-    const auto open = std::ranges::count_if(unlockMsg(), [](const RoomData& room) { return room.curry >= room.need; });
+    const auto open = std::ranges::count_if(unlockMsg(), [](const RoomData& room) { return room.isunlocked(); });
     if (open > kRoomsOpenAtFirst) SetInfo::NewRoomID(int(open) - kRoomsOpenAtFirst);
 
     dropmsg = dropData->Parse<EnemyDropMsg>();

@@ -16,6 +16,8 @@ struct RoomData {
     int curry = 0;  ///< Paid so far.
     int need = 0;   ///< The room is open once this much is paid.
     FIELDS(id, curry, need);
+
+    bool isunlocked() const { return curry >= need; }
 };
 
 struct RoomList {

@@ -36,7 +36,7 @@ void Door::Init(Vec3 roomPosition, const RoomData& room, Ref<RoomModel> roomMode
     Side& side = sides.at(IsAhead(roomPosition));
     side.room = &room;
     side.roomModel = roomModel;
-    ShowLock(side, room.curry >= room.need);
+    ShowLock(side, room.isunlocked());
     if (!side.unlocked) ShowProgress(side);
     inited = true;
     UpdateKeeper();

@@ -60,7 +60,7 @@ void MapArraw::OnFirstFrame() {
 void MinMapIcon::OnFirstFrame() {
     if (!EnemyManager::_instance) return;  // The sky page is about to take the chart's place.
     const RoomData& room = EnemyManager::_instance->unlockMsg().at(std::stoi(Owner().Name()));
-    const bool unlocked = room.curry >= room.need;
+    const bool unlocked = room.isunlocked();
     Owner().Child(0).Active(!unlocked);
     Owner().Get<Image>()->color = unlocked ? def : locked;
 }
