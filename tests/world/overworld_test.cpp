@@ -113,7 +113,7 @@ TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) 
             },
             8));
         EXPECT_EQ(GameManager::instance->currentRoom(), id);
-        Wait(2);
+        Stand(centre - kForward * 17.0f, 2.5f);  // From here the camera sees the most.
         const Driver::Picture picture = Drive().Shot();
         EXPECT_LE(picture.drawCalls, 100);
         EXPECT_LE(picture.triangles, 30'000);
@@ -236,6 +236,31 @@ TEST_F(OverworldTest, TheChartShowsTheHeroOnHisRoomAndTheLocks) {
     Tap("MapPanel/Top/Close");
     Wait(0.1f);
     EXPECT_NE(TopPanel(), "MapPanel");
+}
+
+TEST_F(OverworldTest, AMapBuiltAnewHasItsEnemiesAndWhatWasPaid) {
+    Begin(30);
+    Stand(BridgeTo(2).Owner().ToWorld({0, 0, -2}));
+    Stand(Room(1).Position());
+    Destroy(MapManager::instance->Owner());
+    Wait(0.1f);
+    EXPECT_FALSE(FindObject("Keeper_meadow(Clone)"));
+    MapManager::InitMap();
+    Wait(2);
+    EXPECT_TRUE(Room(1).enemyPos.back()->Get<EnemySpwaner>()->enemy);
+    EXPECT_EQ(BridgeTo(2).sides.at(1).text_price->Value(), "90");
+    EXPECT_TRUE(FindObject("Keeper_meadow(Clone)"));
+}
+
+TEST_F(OverworldTest, ThePracticePropShowsHitsAndHurtsWhoRunsIntoIt) {
+    StartPlaying();
+    const Ref<Object> prop = Room(0).Owner().Find("Wooden");
+    Stand(prop->Position() + kForward * 3.0f, 1.5f);
+    prop->Get<ITakeDamage>()->TakeDamage(617, true);
+    Wait(0.1f);
+    EXPECT_TRUE(Shows("1234"));
+    Stand(prop->Position(), 0.1f);
+    EXPECT_EQ(Hero().curryHp, Hero().maxHP - 200);
 }
 
 TEST_F(OverworldTest, TheRingToolLaysOutAndRecordsRooms) {
