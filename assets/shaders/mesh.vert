@@ -5,7 +5,9 @@ layout(location = 2) in vec4 color;  // alpha: the share of the tint that the ve
 #ifdef SKINNED
 layout(location = 3) in vec4 joints;
 layout(location = 4) in vec4 weights;
-uniform mat4 bones[32];
+#endif
+#if defined(SKINNED) || defined(CROWD)
+uniform mat4 bones[32];  // of a crowd: the place of each copy
 #endif
 uniform mat4 model;
 
@@ -27,6 +29,9 @@ vec3 light(vec3 albedo, vec3 n, vec3 toEye) {
 
 void main() {
     mat4 toWorld = model;
+#ifdef CROWD
+    toWorld *= bones[gl_InstanceID];
+#endif
 #ifdef SKINNED
     toWorld *= bones[int(joints.x)] * weights.x + bones[int(joints.y)] * weights.y +
                bones[int(joints.z)] * weights.z + bones[int(joints.w)] * weights.w;

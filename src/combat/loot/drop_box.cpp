@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/chests/chest_manager.h"
+#include "items/screens/item_frame.h"
 #include "items/store/equipment_manager.h"
 
 namespace talvor {
@@ -72,8 +73,10 @@ void DropBox::Show(Vec3 pos, int lv, int coin, bool boss, int dropid) {
 
 const LootList& DropBox::GetItems(bool re) {
     if (!re && !temp.empty()) return temp;
-    // PENDING(tools): the developer's row comes first
-    temp = GetItems_Def();
+    using Row = DropManager::DeveloperRow;
+    temp = DropManager::DeveloperLoot(isboss ? Row::BossChest : Row::Chest);
+    if (temp.empty()) temp = GetItems_Def();
+    if (temp.size() > kRewardCount) temp.resize(kRewardCount);
     return temp;
 }
 
@@ -107,7 +110,7 @@ void DropBox::ShowIcons() {
         frames.at(i)->Owner().Active(item != nullptr);
         if (!item) continue;
         icons[i]->sprite = Load<Sprite>(item->IconPath());
-        frames[i]->sprite = Load<Sprite>(fmt::format("UI/Frame_{}", RewardQuality(item->id)));
+        frames[i]->sprite = ItemFrame::FrameOf(RewardQuality(item->id));
     }
 }
 
@@ -136,7 +139,7 @@ void DropBox::Present() {
 }
 
 void DropBox::OnContactEnter(Collider& other) {
-    if (other.Owner().HasTag("Player")) Present();
+    if (other.Owner().HasTag("Player") && GameManager::instance->IsPlaying()) Present();
 }
 
 void DropBox::OnContactLeave(Collider& other) {

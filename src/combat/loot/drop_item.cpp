@@ -1,12 +1,12 @@
 #include "combat/loot/drop_item.h"
 
-#include "core/text/language_manager.h"
-#include "core/hud/skill_msg_ui.h"
 #include "combat/hero/player_controller.h"
 #include "combat/loot/loot_motion.h"
+#include "core/hud/skill_msg_ui.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/language_manager.h"
 #include "engine/text/world_text.h"
 #include "items/store/equipment_manager.h"
 #include "tools/gm_level_panel.h"
@@ -51,7 +51,7 @@ void DropItem::Ready() {
     if (!Owner().ActiveInScene()) return;
     NotEnough = LacksRoom();
     if (NotEnough && !GameManager::InDeveloperMode())
- SkillMsgUI::_instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::背包空间不足));
+        SkillMsgUI::_instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::背包空间不足));
     StartRoutine(&DropItem::Up);
 }
 

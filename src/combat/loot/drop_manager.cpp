@@ -4,6 +4,8 @@
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "items/store/item_types.h"
+#include "tools/gm_drop.h"
+#include "tools/gm_level_panel.h"
 
 namespace talvor {
 namespace {
@@ -64,6 +66,11 @@ std::optional<int> DropManager::getPet(int dropID) {
 int DropManager::AnyEquipment(int quality) {
     const Family& family = kFamilies.at(random().Range(0, int(kFamilies.size())));
     return family.base + 100 * random().Range(0, family.variants) + quality;
+}
+
+LootList DropManager::DeveloperLoot(DeveloperRow row) {
+    if (!GameManager::InDeveloperMode() || !GMLevelPanel::_instance) return {};
+    return GMLevelPanel::_instance->掉落控制.at(size_t(row))->GetDrop();
 }
 
 RandomStream& DropManager::random() {

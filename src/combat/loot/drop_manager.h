@@ -28,6 +28,11 @@ public:
     /// Any weapon, clothes or ring of that quality; each family is as likely as the others.
     static int AnyEquipment(int quality);
 
+    /// The drop rows of the developer's level panel, in their order.
+    enum class DeveloperRow { Kill, BossKill, Chest, BossChest };
+    /// What that row gives in place of the normal loot. Empty in normal play, and when the row is not set.
+    static LootList DeveloperLoot(DeveloperRow row);
+
     static RandomStream& random();
 
 private:

@@ -17,9 +17,9 @@ struct Loot {
 using LootList = std::vector<Loot>;
 
 /// The quality of the frame that a chest shows round an item: purple for currencies and materials.
-constexpr int RewardQuality(int id) {
-    if (id >= item_id::kEggs) return (id - item_id::kEggs) / 100;
-    return item_id::IsEquipment(id) ? id % 10 : int(EquipmentQuality::紫);
+constexpr EquipmentQuality RewardQuality(int id) {
+    if (id >= item_id::kEggs) return EquipmentQuality((id - item_id::kEggs) / 100);
+    return item_id::IsEquipment(id) ? EquipmentQuality(id % 10) : EquipmentQuality::紫;
 }
 
 }  // namespace talvor

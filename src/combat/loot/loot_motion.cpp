@@ -11,8 +11,10 @@ struct Hop {
 constexpr Hop kHops[] = {{0.5f, 1}, {0.26f, 0.26f}, {0.14f, 0.07f}};
 constexpr float kTravelSeconds = 0.76f, kGrowSeconds = 0.15f;
 constexpr float kBob = 0.1f, kBobRate = 4;
-constexpr float kTumble = 540;  // Extra degrees turned during the leap.
-constexpr float kFlightRise = 1.1f, kFullRiseAt = 0.15f;
+constexpr float kTumble = 540;                 // Extra degrees turned during the leap.
+constexpr float kLeanBack = 32, kLinger = 22;  // Degrees.
+constexpr float kSizeOnArrival = 0.65f;
+constexpr float kFlightRise = 1.6f, kFullRiseAt = 0.15f;
 
 float HopHeight(float time) {
     for (const Hop& hop : kHops) {
@@ -45,9 +47,15 @@ void LootMotion::Place() {
 
     const float bounce = HopHeight(time) * leap * Lerp(0.8f, 1.2f, phase_);
     const float bob = kBob * std::sin((age_ + phase_ * 2) * kBobRate);
-    body->LocalPosition(kUp * (hover + bounce + bob + kFlightRise * Clamp01(flight_ / kFullRiseAt)));
+    const float flown = Clamp01(flight_ / kFullRiseAt);
+    Owner().Scale(Lerp(1.0f, kSizeOnArrival, flown));
+    body->LocalPosition(kUp * (hover + bounce + bob + kFlightRise * flown));
     body->Scale(Lerp(0.3f, 1.0f, age_ / kGrowSeconds));
-    if (spin != 0) body->LocalEuler({0, phase_ * 360 + age_ * spin - kTumble * ahead * ahead, 0});
+    if (spin == 0) return;
+    const float turn = phase_ * 360 + age_ * spin - kTumble * ahead * ahead;
+    // It lingers with its face to the camera, and hurries past its edge.
+    const float linger = kLinger * std::sin(glm::radians(2 * turn));
+    body->LocalRotation(Euler(kLeanBack, 0, 0) * Euler(0, turn - linger, 0));
 }
 
 }  // namespace talvor

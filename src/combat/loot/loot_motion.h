@@ -13,7 +13,7 @@ public:
     /// The progress of the flight to the hero; 0 while it lies.
     void Flight(float progress) { flight_ = progress; }
 
-    float hover = 0.6f;  ///< The height of the body's middle at rest.
+    float hover = 0.75f;  ///< The height of the body's middle at rest.
     float leap = 2.6f;
     float spin = 0;    ///< Degrees a second.
     Ref<Object> body;  ///< What leaps and turns; the other children stay on the ground.

@@ -165,8 +165,13 @@ void EnemySpwaner::isDie(Vec3 pos, bool /*split*/) {
         }
     }
     DropManager::EnemyDieAction(dropID);
-    DropCoin(pos);
-    DropStone(pos);
+    using Row = DropManager::DeveloperRow;
+    const LootList staged = DropManager::DeveloperLoot(IsBoss() ? Row::BossKill : Row::Kill);
+    for (const Loot& piece : staged) DropEquipment(piece.id, piece.count, pos);
+    if (staged.empty()) {
+        DropCoin(pos);
+        DropStone(pos);
+    }
     enemy = nullptr;
 }
 

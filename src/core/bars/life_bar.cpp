@@ -21,9 +21,13 @@ std::string DropText(int coin, int gem, int stone) {
     return text;
 }
 
-std::string IdText(int id) { return id > 0 ? std::to_string(id) : ""; }
+std::string IdText(int id) {
+    return id > 0 ? std::to_string(id) : "";
+}
 
-float Share(int64_t part, int64_t whole) { return Clamp01(float(part) / float(whole)); }
+float Share(int64_t part, int64_t whole) {
+    return Clamp01(float(part) / float(whole));
+}
 
 }  // namespace
 
@@ -46,7 +50,9 @@ void EnemyBar::Init(int hp, int coin, int gem, int ston, int id) {
     text_ID->Value(IdText(id));
 }
 
-void EnemyBar::UpdateBar(float fraction) { image->fill = Clamp01(fraction); }
+void EnemyBar::UpdateBar(float fraction) {
+    image->fill = Clamp01(fraction);
+}
 
 void EnemyBar::Delete() {
     HideIcon();
@@ -71,7 +77,9 @@ void EnemyBarThreeD::UpdateBar(float fraction) {
     Owner().Rotation(Camera::Main()->Owner().Rotation());
 }
 
-void EnemyBarThreeD::Delete() { BarManager::_instance->ReBack(*this); }
+void EnemyBarThreeD::Delete() {
+    BarManager::_instance->ReBack(*this);
+}
 
 ENGINE_COMPONENT(BossBar);
 
@@ -123,8 +131,10 @@ void HeroBar::OnCreate() {
 }
 
 void HeroBar::Init(int count) {
-    if (isLong) longBar->fill = 1;
-    else ShowPips(count, count);
+    if (isLong)
+        longBar->fill = 1;
+    else
+        ShowPips(count, count);
     Owner().Active(true);
 }
 
@@ -139,13 +149,19 @@ void HeroBar::ShowPips(int64_t filled, int64_t all) {
     for (int i = 0; const Ref<Object>& back : backs) back->Active(i++ < all);
 }
 
-void HeroBar::Delete() { BarManager::_instance->ReBack(*this); }
+void HeroBar::Delete() {
+    BarManager::_instance->ReBack(*this);
+}
 
 ENGINE_COMPONENT(EggBar);
 
+std::string EggBar::Countdown(int64_t seconds) {
+    if (seconds < 1) return LanguageManager::GetTextByKey(LanguageKey::孵化完成);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 void EggBar::UpdateBar(int64_t time, int64_t /*max*/) {
-    text_Timer->Value(time < 1 ? LanguageManager::GetTextByKey(LanguageKey::孵化完成)
-                               : fmt::format("{:02}:{:02}", time / 60 % 60, time % 60));
+    text_Timer->Value(Countdown(time));
 }
 
 ENGINE_COMPONENT(OfflineBar);

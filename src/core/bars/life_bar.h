@@ -109,6 +109,8 @@ class EggBar : public LifeBar {
 public:
     using LifeBar::UpdateBar;
     void UpdateBar(int64_t time, int64_t max) override;
+    /// Minutes and seconds, an hour as "60:00"; with none left, that it has hatched.
+    static std::string Countdown(int64_t seconds);
 
 private:
     Ref<Text> text_Timer;

@@ -120,6 +120,12 @@ void DrawIndexed(int indexCount, int first) {
     Count().triangles += indexCount / 3;
 }
 
+void DrawCopies(int indexCount, int copies) {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
+    Count().drawCalls++;
+    Count().triangles += indexCount / 3 * copies;
+}
+
 void DrawArrays(int vertexCount) {
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
     Count().drawCalls++;

@@ -68,6 +68,7 @@ constexpr GLuint kSceneBlock = 0;
 
 /// Every draw call goes through these two, which count.
 void DrawIndexed(int indexCount, int first = 0);
+void DrawCopies(int indexCount, int copies);
 void DrawArrays(int vertexCount);
 DrawCounts& Count();
 

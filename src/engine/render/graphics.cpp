@@ -58,7 +58,8 @@ SceneBlock Describe(const View& view, const AtmosphereSettings& air) {
             {air.fogStart, air.fog ? 1 / std::max(air.fogEnd - air.fogStart, 1.0f) : 0, 0, 0},
             Displayed(air.skyTop),
             Displayed(air.skyHorizon),
-            Displayed(air.skyBottom), Displayed(air.cloudColor)};
+            Displayed(air.skyBottom),
+            Displayed(air.cloudColor)};
 }
 
 Sprite MakeSoftDot() {
@@ -113,6 +114,7 @@ struct Graphics::Device {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         std::for_each(visible.begin(), firstBlended, draw);
+        meshes.DrawCrowds();
         glDepthMask(GL_FALSE);
         DrawSky(view);
         glEnable(GL_BLEND);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <utility>
 
 #include "engine/assets/model.h"
 #include "engine/render/gl.h"
@@ -14,10 +15,15 @@ namespace {
 // In the order of Shading.
 constexpr const char* kShadingSwitches[] = {"LIT", "UNLIT", "WATER", "CLOUD", "SWIRL", "GRASS"};
 
-std::string Prelude(Shading shading, bool skinned) {
-    std::string text =
-        fmt::format("#define {}\n{}uniform vec4 parameters[{}];\n", kShadingSwitches[static_cast<int>(shading)],
-                    skinned ? "#define SKINNED\n" : "", kMaterialParameterCount);
+// What the shader's array of matrices holds: nothing, the bones of one model, or the places of many.
+enum class Placing { Single, Skinned, Crowd };
+constexpr const char* kPlacingSwitches[] = {"SINGLE", "SKINNED", "CROWD"};
+constexpr size_t kMatrixCount = 32;
+
+std::string Prelude(Shading shading, Placing placing) {
+    std::string text = fmt::format("#define {}\n#define {}\nuniform vec4 parameters[{}];\n",
+                                   kShadingSwitches[static_cast<int>(shading)],
+                                   kPlacingSwitches[static_cast<int>(placing)], kMaterialParameterCount);
     for (int i = 0; i < kMaterialParameterCount; i++) {
         text += fmt::format("#define {} parameters[{}]\n", MaterialParameterName(i), i);
     }
@@ -25,7 +31,7 @@ std::string Prelude(Shading shading, bool skinned) {
 }
 
 struct Shader {
-    Shader(Shading shading, bool skinned) : program("mesh.vert", "mesh.frag", Prelude(shading, skinned)) {
+    Shader(Shading shading, Placing placing) : program("mesh.vert", "mesh.frag", Prelude(shading, placing)) {
         program.Use();
         model = program.Uniform("model");
         bones = program.Uniform("bones");
@@ -58,35 +64,72 @@ struct Buffers {
     gl::Name layout{gl::Kind::VertexArray}, vertices{gl::Kind::Buffer}, indices{gl::Kind::Buffer};
 };
 
+struct Crowd {
+    const Model* model;
+    const Material* material;
+    MaterialValues values;
+    std::vector<Mat4> places;
+};
+
 }  // namespace
 
 struct MeshPass::Device {
-    std::map<std::pair<Shading, bool>, Shader> shaders;
+    const Shader& Use(const Material& material, const MaterialValues& values, Placing placing, const Mat4& toWorld) {
+        Shader& shader = shaders.try_emplace({material.shading, placing}, material.shading, placing).first->second;
+        shader.program.Use();
+        glUniformMatrix4fv(shader.model, 1, GL_FALSE, &toWorld[0][0]);
+        glUniform4fv(shader.parameters, kMaterialParameterCount, &values[0][0]);
+        glUniform1f(shader.coverage, material.blend == Blend::Additive ? 0 : 1);
+
+        if (material.twoSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(glm::determinant(glm::mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
+        }
+        return shader;
+    }
+
+    const Buffers& Bind(const Model& model) {
+        const Buffers& bound = buffers.try_emplace(&model, model).first->second;
+        glBindVertexArray(bound.layout);
+        return bound;
+    }
+
+    std::map<std::pair<Shading, Placing>, Shader> shaders;
     std::map<const Model*, Buffers> buffers;  // Assets last as long as the process.
+    std::vector<Crowd> crowds;
 };
 
 MeshPass::MeshPass() : device_(std::make_unique<Device>()) {}
 MeshPass::~MeshPass() = default;
 
-void MeshPass::Draw(const Model& model, const Mat4& toWorld, const Mat4& viewProjection, std::span<const Mat4> bones, const Material& material,
-                    const MaterialValues& values) {
+void MeshPass::Draw(const Model& model, const Mat4& toWorld, const Mat4& viewProjection, std::span<const Mat4> bones,
+                    const Material& material, const MaterialValues& values) {
     const bool skinned = !bones.empty();
-    Shader& shader = device_->shaders.try_emplace({material.shading, skinned}, material.shading, skinned).first->second;
-    shader.program.Use();
-    glUniformMatrix4fv(shader.model, 1, GL_FALSE, &toWorld[0][0]);
+    const Shader& shader = device_->Use(material, values, skinned ? Placing::Skinned : Placing::Single, toWorld);
     if (skinned) glUniformMatrix4fv(shader.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, &bones[0][0][0]);
-    glUniform4fv(shader.parameters, kMaterialParameterCount, &values[0][0]);
-    glUniform1f(shader.coverage, material.blend == Blend::Additive ? 0 : 1);
+    for (const auto [first, count] : device_->Bind(model).tiles.InView(viewProjection * toWorld))
+        gl::DrawIndexed(count, first);
+}
 
-    if (material.twoSided) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-        glFrontFace(glm::determinant(glm::mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
+void MeshPass::AddToCrowd(const Model& model, const Mat4& toWorld, const Material& material,
+                          const MaterialValues& values) {
+    for (Crowd& crowd : device_->crowds) {
+        const bool alike = crowd.model == &model && crowd.material == &material && crowd.values == values;
+        if (alike && crowd.places.size() < kMatrixCount) return crowd.places.push_back(toWorld);
     }
-    const Buffers& buffers = device_->buffers.try_emplace(&model, model).first->second;
-    glBindVertexArray(buffers.layout);
-    for (const auto [first, count] : buffers.tiles.InView(viewProjection * toWorld)) gl::DrawIndexed(count, first);
+    device_->crowds.push_back({&model, &material, values, {toWorld}});
+}
+
+void MeshPass::DrawCrowds() {
+    for (const Crowd& crowd : std::exchange(device_->crowds, {})) {
+        const Shader& shader = device_->Use(*crowd.material, crowd.values, Placing::Crowd, Mat4(1));
+        const int copies = static_cast<int>(crowd.places.size());
+        glUniformMatrix4fv(shader.bones, copies, GL_FALSE, &crowd.places[0][0][0]);
+        device_->Bind(*crowd.model);
+        gl::DrawCopies(static_cast<int>(crowd.model->indices.size()), copies);
+    }
 }
 
 }  // namespace engine

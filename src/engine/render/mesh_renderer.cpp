@@ -23,6 +23,7 @@ std::optional<BoundingSphere> MeshRenderer::Bounds() const {
 }
 
 void MeshRenderer::Draw(DrawContext& context) {
+    if (crowd && Solid()) return context.meshes.AddToCrowd(*model, Owner().Matrix(), Look(), Values());
     context.batch.Flush();  // What is waiting there lies behind this.
     const Ref<Animator> animator = model->Skinned() ? Owner().GetInParents<Animator>() : nullptr;
     const std::span<const Mat4> bones = animator ? animator->SkinMatrices(*model) : std::span<const Mat4>();

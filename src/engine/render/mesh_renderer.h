@@ -12,7 +12,8 @@ struct Model;
 class MeshRenderer : public Renderer {
 public:
     Asset<Model> model;
-    FIELDS(model);
+    bool crowd = false;  ///< For a small solid model that comes in numbers: its copies share a call, and have no pose.
+    FIELDS(model, crowd);
 
     std::optional<BoundingSphere> Bounds() const override;
     void Draw(DrawContext& context) override;
