@@ -9,7 +9,8 @@ namespace engine {
 struct Font {
     std::string family = "Quicksand";
     std::map<std::string, Asset<Sprite>> icons;  ///< By ASCII letter.
-    FIELDS(family, icons);
+    std::map<std::string, std::string> words;    ///< What it writes in place of these, such as the letter of an icon.
+    FIELDS(family, icons, words);
 
     static bool Exists(const std::string& path);
     static std::unique_ptr<Font> LoadFrom(const std::string& path);

@@ -64,6 +64,13 @@ ShapedText::Options OptionsFor(Asset<Font> asset, bool colorTags) {
     return options;
 }
 
+std::string Respell(std::string text, const Font& font) {
+    for (const auto& [word, written] : font.words)
+        for (size_t at = 0; !word.empty() && (at = text.find(word, at)) != text.npos; at += written.size())
+            text.replace(at, word.size(), written);
+    return text;
+}
+
 }  // namespace
 
 struct Lettering::Work {
@@ -87,7 +94,7 @@ const ShapedText& Lettering::Shape(const std::string& text, Asset<Font> font, bo
     if (!work_ || work_->text != text || work_->font != font || work_->colorTags != colorTags ||
         work_->language != TextLanguage()) {
         work_ = std::make_unique<Work>(text, TextLanguage(), font, colorTags,
-                                       ShapedText(text, OptionsFor(font, colorTags)));
+                                       ShapedText(font ? Respell(text, *font) : text, OptionsFor(font, colorTags)));
     }
     return work_->shaped;
 }

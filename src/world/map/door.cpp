@@ -13,6 +13,7 @@
 #include "engine/text/world_text.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
+#include "shop/panels/revivew_tool.h"
 #include "world/hub/npc_manager.h"
 #include "world/map/room_model.h"
 
@@ -146,7 +147,7 @@ void Door::Celebrate(bool back, int rest) {
         if (const auto hub = NPCManager::instance)
             hub->ShowRoleNPC(heroSide.rootCollider->Position() + setBack, side.rootCollider->Rotation());
     }
-    // PENDING(shop): if (room.id > 1 && SetInfo::NewRoomID() > 2) RevivewTool::RequestReviwe();
+    if (room.id > 1 && SetInfo::NewRoomID() > 2) RevivewTool::_instance->RequestReviwe();
     if (back)
         Log("解锁成功1");
     else
