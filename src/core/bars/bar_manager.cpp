@@ -74,32 +74,48 @@ Ref<EggBar> BarManager::GetEggBar() {
     return bar;
 }
 
-Ref<OfflineBar> BarManager::GetOffLineBar() { return Take(offlines, 0, offlineBar, Owner()); }
+Ref<OfflineBar> BarManager::GetOffLineBar() {
+    return Take(offlines, 0, offlineBar, Owner());
+}
 
 Ref<Rect> BarManager::getNpcName(const std::string& name) {
     const Ref<Text> label = Take(npcNames, 0, namePrefab, *npcNameRoot);
     label->Value(name);
-    label->color = name.find("Lv") != std::string::npos ? kGrey : kWhite;
+    const bool locked = name.find("Lv") != std::string::npos;
+    label->color = locked ? kGrey : kWhite;
+    label->outlineColor = locked ? kWhite : kOutlineInk;
     return label->Frame();
 }
 
 void BarManager::ReBack(LifeBar& bar) {
-    if (NameHas(bar, "Enemy")) PutBack(oldBars, bar);
-    else bar.Owner().Active(false);
+    if (NameHas(bar, "Enemy"))
+        PutBack(oldBars, bar);
+    else
+        bar.Owner().Active(false);
 }
 
 void BarManager::BossReBack(BossBar& bar) {
-    if (NameHas(bar, "BossBar_2_")) Destroy(bar.Owner());
-    else PutBack(oldBossBars, bar);
+    if (NameHas(bar, "BossBar_2_"))
+        Destroy(bar.Owner());
+    else
+        PutBack(oldBossBars, bar);
 }
 
-void BarManager::EggReBack(EggBar& bar) { PutBack(eggbars, bar); }
+void BarManager::EggReBack(EggBar& bar) {
+    PutBack(eggbars, bar);
+}
 
-void BarManager::OfflineReBack(OfflineBar& bar) { PutBack(offlines, bar); }
+void BarManager::OfflineReBack(OfflineBar& bar) {
+    PutBack(offlines, bar);
+}
 
-void BarManager::NPCNameReBack(Text& label) { PutBack(npcNames, label); }
+void BarManager::NPCNameReBack(Text& label) {
+    PutBack(npcNames, label);
+}
 
-void BarManager::HurtBack(Crit& number) { PutBack(hurtList, number); }
+void BarManager::HurtBack(Crit& number) {
+    PutBack(hurtList, number);
+}
 
 void BarManager::ShowNumber(std::string text, Color color, float scale, Vec3 point, bool crit, float add) {
     const Ref<Crit> number = Take(hurtList, 0, hurtUIPrefab, Owner(), "Hurt_");

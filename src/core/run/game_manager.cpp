@@ -49,6 +49,8 @@ ENGINE_COMPONENT(GameManager);
 void GameManager::OnCreate() {
     instance = this;
     lasttime = Clock::Now();
+    PlayerLevel = SetInfo::PlayerLevel();
+    Experience = SetInfo::Experience();
 }
 
 void GameManager::OnFirstFrame() {
@@ -56,8 +58,6 @@ void GameManager::OnFirstFrame() {
     UpdateStatus();
     CameraFllow::_instance->ToIdle();
     Atmosphere::Current().fogColor = fogColor_Play;
-    PlayerLevel = SetInfo::PlayerLevel();
-    Experience = SetInfo::Experience();
     AddExp(0);
     StartAnalytics();
 }
