@@ -9,6 +9,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_pass.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_list.h"
 #include "engine/render/texture.h"
 #include "engine/scene/input.h"
@@ -20,6 +21,9 @@ constexpr int kSmoothSamples = 4;
 constexpr int kSoftDotSize = 64;
 // Shaders count time from the start of the hour, to keep their precision.
 constexpr double kShaderTimeSpan = 3600;
+
+// From beside the camera, so that faces are bright.
+const AtmosphereSettings kStudioLight{.toSun = {-0.35f, 0.45f, -0.8f}, .sunStrength = 0.8f};
 
 Graphics* current = nullptr;
 float pixelsPerUnit = 1;
@@ -147,7 +151,7 @@ struct Graphics::Device {
     Sprite softDot = MakeSoftDot();
     gl::Program sky{"sky.vert", "sky.frag"};
     gl::Name sceneBlock{gl::Kind::Buffer};
-    gl::Target picture, smooth;
+    gl::Target picture, smooth, photograph, smoothPhotograph;
     int width = 0, height = 0;
 };
 
@@ -208,6 +212,31 @@ std::shared_ptr<Texture> Graphics::CaptureScreen() {
     if (!current) return std::make_shared<Texture>(size.x, size.y);
     current->Draw(size.x, size.y);
     return std::make_shared<Texture>(current->LastPicture());
+}
+
+void Graphics::Photograph(const Object& subject, const View& view, Texture& into) {
+    Device& device = *current->device_;
+    const int width = into.Width(), height = into.Height();
+    device.batch.Flush();
+    device.smoothPhotograph.Bind(width, height, kSmoothSamples, true);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    device.SetScene(Describe(view, kStudioLight));
+    DrawContext context{view, device.batch, device.meshes, device.softDot};
+    for (const Ref<MeshRenderer>& mesh : subject.GetAllInChildren<MeshRenderer>()) {
+        if (mesh->model) Guarded(mesh.Get(), [&] { mesh->Draw(context); });
+    }
+    glDisable(GL_DEPTH_TEST);
+
+    device.photograph.Bind(width, height, 0, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.smoothPhotograph.Framebuffer());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.photograph.Framebuffer());
+    into.Bind(0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    device.picture.Bind(device.width, device.height, 0, true);
 }
 
 void Graphics::Overlay(std::function<void(Batch&)> draw) {

@@ -9,7 +9,9 @@
 namespace engine {
 
 class Batch;
+class Object;
 class Texture;
+struct View;
 
 /// Mid and Low use atlases at half resolution; Low also thins out particles. Only High smooths edges and keeps
 /// particles from cutting into what they touch.
@@ -40,6 +42,10 @@ public:
 
     /// The screen as it looks now; blank in a run that has no Graphics.
     static std::shared_ptr<Texture> CaptureScreen();
+
+    /// For the overlay, while it is drawn: fills `into` with the meshes below `subject`, enabled or not, lit from the front, on
+    /// a clear ground. The picture's rows run from the bottom.
+    static void Photograph(const Object& subject, const View& view, Texture& into);
 
     /// What is drawn over the world, in canvas units. There is one, and it outlasts the run.
     static void Overlay(std::function<void(Batch&)> draw);

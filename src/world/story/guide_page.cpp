@@ -6,6 +6,9 @@
 #include "core/save/set_info.h"
 #include "core/sound/sound_manager.h"
 #include "engine/ui/button.h"
+#include "items/screens/compose_panel.h"
+#include "items/screens/equ_panel.h"
+#include "items/screens/equi_msg_panel.h"
 
 namespace talvor {
 namespace {
@@ -51,13 +54,13 @@ void GuidePage::UpdateBagPos() {
 }
 
 void GuidePage::UpdateButtonPos() {
-    // PENDING(bag): button->Position(Owner().Parent()->Get<EquiMsgPanel>()->button_Equi->Position());
+    button->Position(Owner().Parent()->Get<EquiMsgPanel>()->button_Equi->Position());
     hand->Position(button->Position() + kHandOnEquip);
 }
 
 void GuidePage::LateUpdateHand() {
     if (!donext) return;
-    const bool uncovered = true;  // PENDING(bag): Owner().Parent()->Get<EquPanel>()->show
+    const bool uncovered = Owner().Parent()->Get<EquPanel>()->show;
     ring_1->Active(uncovered);
     hand->Active(uncovered);
 }
@@ -75,7 +78,7 @@ void GuidePage::OnButtonCLicked() {
             break;
         case GuideType::bag_compose: panels.PushPanel(UIPanelType::ComposePanel); break;
         case GuideType::compose_compose:
-            // PENDING(bag): target->Get<ComposePanel>()->Guide();
+            target->Get<ComposePanel>()->Guide();
             GameManager::instance->needGuide_Compose(false);
             SetInfo::CanGuideCompose(false);
             break;
@@ -101,7 +104,7 @@ void GuidePage::OnButtonCLicked() {
 
 void GuidePage::OpenFirstItem() {
     donext = true;
-    // PENDING(bag): Owner().Parent()->Get<EquPanel>()->ShowMessagePanel(0, 0);
+    Owner().Parent()->Get<EquPanel>()->ShowMessagePanel(0, 0);
     mtype = GuideType::bag_equipment3;
     ring_0->Active(false);
     ring_1->Active(false);
@@ -121,14 +124,14 @@ void GuidePage::initCompose(const std::vector<int>& ids, const std::vector<Vec3>
     hand->Position(compose_Bts.at(0)->Position());
 }
 
-void GuidePage::composeicked(int index, [[maybe_unused]] int id) {
+void GuidePage::composeicked(int index, int id) {
     SoundManager::instance()->ClickButton();
     compose_Bts.at(index)->Owner().Active(false);
     const Ref<Button> next = index + 1 < int(compose_Bts.size()) ? compose_Bts[index + 1] : button;
     next->Owner().Active(true);
     next->Interactable(true);
     hand->Position(next->Position());
-    // PENDING(bag): target->Get<ComposePanel>()->ChoseItem(id);
+    target->Get<ComposePanel>()->ChoseItem(id);
 }
 
 }  // namespace talvor

@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include "app/driver.h"
+#include "core/panels/ui_manager.h"
+#include "core/save/set_info.h"
+#include "items/store/equipment_manager.h"
+
+namespace talvor {
+namespace {
+
+constexpr int kItems = 120;
+
+/// The real game at home, with a bag of mixed equipment. Each figure includes one frame, without drawing.
+class FullBag {
+public:
+    FullBag() {
+        SetInfo::GDRP(true);
+        driver_.Wait(8);
+        while (UIManager::Instance().StackCount() > 1) UIManager::Instance().PopPanel();
+        for (int i = 0; std::ssize(EquipmentManager::equipmentInBag) < kItems; ++i)
+            EquipmentManager::AddItem(item_id::kWeapons + i % 4 * 10'000 + i % 3 * 100 + i % 7, 1, 1 + i % 9);
+    }
+    ~FullBag() { RedirectLog(log_); }
+
+    void Frame() { driver_.Wait(Clock::kFrameSeconds); }
+
+private:
+    const LogSink log_ = RedirectLog([](LogLevel, std::string_view) {});
+    Driver driver_{Options()};
+};
+
+void OpeningAndClosingTheBag(benchmark::State& state) {
+    FullBag game;
+    for (auto _ : state) {
+        UIManager::Instance().PushPanel(UIPanelType::EquPanel);
+        game.Frame();
+        UIManager::Instance().PopPanel();
+    }
+}
+BENCHMARK(OpeningAndClosingTheBag)->Unit(benchmark::kMillisecond);
+
+void RedrawingTheBag(benchmark::State& state) {
+    FullBag game;
+    UIManager::Instance().PushPanel(UIPanelType::EquPanel);
+    for (auto _ : state) {
+        // Every cell gets another item.
+        std::ranges::reverse(EquipmentManager::equipmentInBag);
+        EquipmentManager::OnItemUpdate("", 0);
+        game.Frame();
+    }
+}
+BENCHMARK(RedrawingTheBag)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace talvor
