@@ -66,7 +66,15 @@ void NPCPet::OnDestroy() {
 }
 
 void NPCPet::OnFocus(bool focused) {
-    if (!focused) return;
+    if (focused) CatchUp();
+}
+
+void NPCPet::OnEnable() {
+    ShowLabel(true);
+    CatchUp();
+}
+
+void NPCPet::CatchUp() {
     for (SpwanPet& nest : spwanPets.spwanPets)
         if (nest.HasEgg() && !nest.finished()) nest.curryTime = std::max(nest.curryTime, SecondsSinceStart(nest));
 }

@@ -45,12 +45,14 @@ public:
 private:
     void OnFirstFrame() override;
     void OnLateFrame() override;
-    void OnEnable() override { ShowLabel(true); }
+    void OnEnable() override;
     void OnDisable() override { ShowLabel(false); }
     void OnDestroy() override;
     void OnFocus(bool focused) override;
     void OnContactEnter(Collider& other) override;
 
+    /// With the wall clock, which goes on while the game is suspended.
+    void CatchUp();
     void ShowLabel(bool shown) const;
     void PlaceEgg(int index);
     void TakePet(int index);

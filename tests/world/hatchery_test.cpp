@@ -1,0 +1,100 @@
+#include "combat/hero/player_controller.h"
+#include "engine/ui/inspection.h"
+#include "items/store/equipment_manager.h"
+#include "platform/prefs.h"
+#include "tests/support/game_test.h"
+#include "world/hatchery/npc_pet.h"
+#include "world/pets/pet_manager.h"
+
+namespace talvor {
+namespace {
+
+using testing::StartsWith;
+
+constexpr int kEgg = item_id::Egg(3, 1), kPet = 50103;
+
+class HatcheryTest : public GameTest {
+protected:
+    /// Walks up to the keeper from the court.
+    void Visit() {
+        ASSERT_TRUE(WaitUntil([] { return bool(PetManager::_instance()->petnpc); }, 2));
+        Drive().Place(PetManager::_instance()->petnpc->Position() + kForward * 3.5f);
+        Wait(0.5f);
+        Drive().Drag({360, 300}, {360, 180}, 1);
+        ASSERT_EQ(TopPanel(), "PetPanel");
+        Wait(0.3f);
+    }
+    void StartWithEggs(int count) {
+        StartPlaying();
+        Drive().Give(kEgg, count, 1);
+        Visit();
+    }
+    void OpenEgg() {
+        Tap("PetPanel/Body/Bag/Eggs/Content/Egg");
+        Wait(0.3f);
+    }
+    void Hatch() {
+        OpenEgg();
+        Tap("PetPanel/Detail/Window/Body/Hatch");
+    }
+    std::string Time() { return TextAt("PetPanel/Body/Nests/Nest_0/Progress/Time"); }
+    static auto Pets() { return std::ranges::count(EquipmentManager::equipmentInBag, kPet, &Equipment::id); }
+};
+
+TEST_F(HatcheryTest, AnEggHatchesWhileThePlayerIsAway) {
+    ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));
+    ExpectTidyScreen();
+    Hatch();
+    EXPECT_THAT(Time(), testing::AnyOf("60:00", "59:59"));
+    EXPECT_EQ(EquipmentManager::GetMatSize(kEgg), 0);
+
+    Drive().Away(3600);
+    Wait(1.5f);
+    EXPECT_EQ(Time(), "Hatched!");
+    ExpectTidyScreen();
+    Tap("PetPanel/Body/Nests/Nest_0/Collect");
+    EXPECT_EQ(Pets(), 1);
+    EXPECT_EQ(Time(), "");
+    Restart();
+    EXPECT_EQ(Pets(), 1);
+}
+
+TEST_F(HatcheryTest, AVideoAndTheTimeWithTheGameClosedBothCount) {
+    ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));
+    Hatch();
+    Tap("PetPanel/Body/Nests/Nest_0/Hurry");
+    Wait(6);
+    if (FindInInterface("VideoClip/Close")) Tap("VideoClip/Close");
+    Wait(2);
+    EXPECT_THAT(Time(), StartsWith("29:"));
+
+    Quit();
+    options.now = options.now.AddSeconds(20 * 60);
+    StartPlaying();
+    ASSERT_NO_FATAL_FAILURE(Visit());
+    EXPECT_THAT(Time(), StartsWith("09:"));
+}
+
+TEST_F(HatcheryTest, AFourthEggStaysInTheBag) {
+    ASSERT_NO_FATAL_FAILURE(StartWithEggs(4));
+    for (int i = 0; i < 3; ++i) Hatch();
+    OpenEgg();
+    ExpectTidyScreen();
+    Drive().Tap(Vec2(FindInInterface("PetPanel/Detail/Window/Body/Hatch")->Position()) + Vec2(0, 30));
+    PetManager::_instance()->petnpc->PutEgg(kEgg);
+    EXPECT_EQ(EquipmentManager::GetMatSize(kEgg), 1);
+
+    Back();
+    Wait(0.3f);
+    Tap("GamePanel/Offers/Button_Egg");
+    EXPECT_TRUE(WaitUntil([&] { return Shows("Eggs in your bag: 1."); }, 1));
+}
+
+TEST_F(HatcheryTest, ADamagedRecordGivesThreeEmptyNests) {
+    Prepare([] { platform::Prefs::SetString("PetSpwanerMessage", R"({"spwanPets":[{"id":60009}]})"); });
+    ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TextAt(fmt::format("PetPanel/Body/Nests/Nest_{}/Name", i)), "Empty Nest");
+}
+
+}  // namespace
+}  // namespace talvor
