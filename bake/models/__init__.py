@@ -7,15 +7,22 @@ from . import gltf, portraits
 from .model import build_models
 from .recipe import FOLDER, LIBRARY
 
-PORTRAYED = "Monsters"  # each model in this folder also becomes the sprite "Monsters/<name>"
+# The atlases that are drawn from models: each has a sprite for every model in a folder.
+ATLASES = {"Monsters": ("Monsters", portraits.figure), "Enemy/icon": ("Monsters", portraits.figure),
+           "Dialog": ("People", portraits.bust)}
 
 
 def jobs(root):
     for name in sources(root, FOLDER, "*.yaml"):
         if not name.startswith(f"{LIBRARY}/"):
             yield Job(name, make, (name,))
-    if files := sources(root, f"{FOLDER}/{PORTRAYED}", "*.yaml"):
-        yield Job("portraits", portraits.make_atlas, (PORTRAYED, tuple(files)))
+    for atlas, (folder, _) in ATLASES.items():
+        if files := sources(root, f"{FOLDER}/{folder}", "*.yaml"):
+            yield Job(f"portraits {atlas}", make_atlas, (atlas, tuple(files)))
+
+
+def make_atlas(bench, atlas, files):
+    portraits.make_atlas(bench, atlas, files, ATLASES[atlas][1])
 
 
 def make(bench, name):

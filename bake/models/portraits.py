@@ -11,22 +11,30 @@ from .raster import draw, posed
 
 SIZE, PIXELS, OUTLINE = 128, 192, 5
 PITCH, YAW, DISTANCE = 18, 160, 100
+BUST_SPAN, BUST_CENTRE, BUST_PITCH = 2.4, 0.72, 10  # in model units, above the neck
 INK = (34, 26, 50)
 
 
-def make_atlas(bench, folder, files):
+def make_atlas(bench, folder, files, portrait):
     sprite = {"pixels": (PIXELS, PIXELS), "size": (SIZE, SIZE), "border": (0, 0, 0, 0)}
     write_atlas(bench, folder, [(SimpleNamespace(name=model.name, **sprite), portrait(model))
                                 for file in files for model in build_models(bench, file)])
 
 
-def portrait(model):
+def figure(model):
     corners, to_view = posed(model, "Idle"), rotation([0, YAW, 0]).T @ rotation([PITCH, 0, 0])
     seen = corners.reshape(-1, 3) @ to_view
     low, high = seen.min(axis=0), seen.max(axis=0)
     pixels = (PIXELS - 3 * OUTLINE) / (high - low)[:2].max()
     figure = draw(corners, model.colors, (PIXELS, PIXELS), to_view @ (low + high) / 2, pixels, PITCH, YAW, DISTANCE)
     return outlined(figure, OUTLINE)
+
+
+def bust(model):
+    """Head and shoulders, cut off at the lower edge."""
+    neck = model.skeleton.joints[model.skeleton.names.index("Head")]
+    return outlined(draw(model.corners, model.colors, (PIXELS, PIXELS), neck + (0, BUST_CENTRE, 0), PIXELS / BUST_SPAN,
+                         BUST_PITCH, YAW, DISTANCE), OUTLINE)
 
 
 def outlined(figure, width):

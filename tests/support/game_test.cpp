@@ -8,6 +8,7 @@
 #include "engine/scene/input.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
+#include "world/hub/npc_manager.h"
 
 namespace talvor {
 
@@ -37,9 +38,11 @@ void GameTest::Start() {
 }
 
 void GameTest::StartPlaying() {
-    Prepare([] { SetInfo::GDRP(true); });
+    Prepare([] {
+        SetInfo::GDRP(true);
+        NPCManager::UnlockNpc(NPCType::Skill_All, true);
+    });
     Start();
-    // PENDING(story): mark the first run as finished.
     Wait(0.1f);
     if (!WaitUntil([] { return !FindObject("Canvas/Loading"); }, 5)) throw std::runtime_error("still loading");
     if (TopPanel() == "SupportPanel") Back();

@@ -19,7 +19,7 @@
 namespace talvor {
 namespace {
 
-constexpr int kRoad[] = {0, 1, 2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 11, 4,
+constexpr int kRoad[] = {0,  1,  2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 11, 4,
                          12, 18, 33, 25, 21, 23, 24, 22, 26, 30, 31, 28, 20, 29, 32, 19, 27};
 
 class OverworldTest : public GameTest {
@@ -131,7 +131,8 @@ TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) 
             for (int stride = 0; stride < 70; ++stride) Hero().cc->Move(Euler({0, bearing, 0}) * kForward * 0.5f);
             const bool onBridge = std::ranges::any_of(Room(id).doors, [&](const Ref<Door>& door) {
                 const Vec3 local = door->Owner().ToLocal(Hero().Position());
-                return std::abs(local.x) < 2.3f && std::abs(local.z) < 5 && (door == Room(id).doors.front() || local.z < 0);
+                return std::abs(local.x) < 2.3f && std::abs(local.z) < 5 &&
+                       (door == Room(id).doors.front() || local.z < 0);
             });
             EXPECT_TRUE(From(centre) < 21.3f || From(behind) < 21.3f || onBridge) << "bearing " << bearing;
         }
@@ -152,8 +153,7 @@ TEST_F(OverworldTest, ARoomKeepsItsEnemiesBetweenItsTwoDistances) {
     EXPECT_FALSE(enemyAt(46));
 }
 
-// PENDING(story): enable once NPCDoor is on Map/TownPortal and Map/HomePortal.
-TEST_F(OverworldTest, DISABLED_TheTownPortalLeadsHomeAndAfterARestartBack) {
+TEST_F(OverworldTest, TheTownPortalLeadsHomeAndAfterARestartBack) {
     Begin();
     const Vec3 portal = Room(3).Owner().Find("TownPortal")->Position(), back = portal - kForward * 3.2f;
     Stand(back);

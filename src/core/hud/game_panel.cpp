@@ -27,12 +27,8 @@ constexpr float kPulseScale = 1.3f, kPulseUpSeconds = 1.0f / 8, kPulseDownSecond
 constexpr float kSecondsBetweenArrivals = 0.55f;
 constexpr int kVipPage = 0;
 
-std::string Balance(int64_t amount) { return Number2StringUtils::FormatCurrency(amount, 2); }
-
-bool CanBuy(const SkillData* skill) {
-    const PassiveRule* rule = SkillMessage::GetRule(skill->type);
-    return rule && SetInfo::PlayerLevel() >= rule->unlockLevel &&
-           rule->price(SetInfo::GetSkillsLevel(skill->type)) <= (rule->byGem ? SetInfo::Gem_Count() : SetInfo::Coin_Count());
+std::string Balance(int64_t amount) {
+    return Number2StringUtils::FormatCurrency(amount, 2);
 }
 
 }  // namespace
@@ -110,7 +106,9 @@ void GamePanel::UpdateGemCount(int64_t /*before*/, int64_t total) {
 }
 
 Routine GamePanel::Pulse(Ref<Object> counter) {
-    co_await TweenValue(counter, 1.0f, kPulseScale, kPulseUpSeconds, [counter](float size) { counter->Scale(size); }).With(Ease::Linear);
+    co_await TweenValue(counter, 1.0f, kPulseScale, kPulseUpSeconds, [counter](float size) {
+        counter->Scale(size);
+    }).With(Ease::Linear);
     TweenScale(counter, 1.0f, kPulseDownSeconds).With(Ease::Linear);
 }
 
@@ -121,7 +119,9 @@ void GamePanel::UpdateExp(int experience) {
     exp->Value(F2(extBar->fill * 100) + "%");
 }
 
-void GamePanel::CheckSkill() { skill_Point->Active(std::ranges::any_of(SkillMessage::GetListSkill(), CanBuy)); }
+void GamePanel::CheckSkill() {
+    skill_Point->Active(SkillMessage::CanBuySkill());
+}
 
 void GamePanel::ChanedBagItems(const std::string& iconName, int qui) {
     if (!Owner().ActiveInScene()) return;
@@ -189,7 +189,8 @@ void GamePanel::bac2City() {
         // PENDING(sky): if (leave) GameManager::instance->nPCChangeScreen->Exit();
     };
     DialogPanel::_instance()->Show(text(LanguageKey::副本_退出_标题), text(LanguageKey::副本_退出_描述),
-                                   text(LanguageKey::副本_退出_确认), text(LanguageKey::副本_退出_取消), answered, true, false);
+                                   text(LanguageKey::副本_退出_确认), text(LanguageKey::副本_退出_取消), answered, true,
+                                   false);
 }
 
 void GamePanel::WireDeveloperControls() {

@@ -19,6 +19,9 @@
 #include "shop/analytics/adjust_manager.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
+#include "shop/tasks/tasks_manager.h"
+#include "world/hub/npc_manager.h"
+#include "world/story/story_event_manager.h"
 
 namespace talvor {
 namespace {
@@ -27,9 +30,9 @@ constexpr float kBarPerSecond = 0.3f;
 constexpr float kWorldStartDelay = 1;
 constexpr float kSignInPlaySeconds = 120;
 
-constexpr Skilltype kTalents[] = {Skilltype::吸血比例,     Skilltype::装备强化, Skilltype::攻击距离,
+constexpr Skilltype kTalents[] = {Skilltype::吸血比例,     Skilltype::装备强化,     Skilltype::攻击距离,
                                   Skilltype::攻击力,       Skilltype::生命回复加成, Skilltype::生命上限,
-                                  Skilltype::攻击速度加成, Skilltype::伤害减免, Skilltype::暴击率};
+                                  Skilltype::攻击速度加成, Skilltype::伤害减免,     Skilltype::暴击率};
 
 /// Every level has granted one talent point, which is either held or spent on a talent's level.
 void SyncTalents() {
@@ -56,7 +59,7 @@ void GameRoot::OnCreate() {
     Audio::MasterVolume(0);
     if (developer) SetInfo::Shop_VIP(true);
     version_Label->Value("Version " + platform::Device::AppVersion() + (developer ? " GM" : ""));
-    // PENDING(story): TasksManager::Init(*dailogData, *taskData), with those two as fields.
+    TasksManager::Init(*dailogData, *taskData);
     const bool traditional = LanguageManager::ChooseDeviceLanguage() == LanguageManager::kTraditionalChinese;
     nameLabel.at(0)->Active(!traditional);
     nameLabel.at(1)->Active(traditional);
@@ -114,14 +117,14 @@ Routine GameRoot::anim() {
         co_await NextFrame();
     }
     loading->Active(false);
-    // PENDING(story): StoryEventManager's Init.
+    StoryEventManager::_instance->Init();
     SoundManager::instance()->Init();
 
     if (GameManager::InDeveloperMode()) {
         // PENDING(tools): once MapManager::instance is enabled, GetPanel(UIPanelType::GMLevelPanel) at scale 0.
         co_return;
     }
-    const bool firstRunFinished = false;  // PENDING(story): NPCManager::GetNpcStatus(NPCType::Skill_All)
+    const bool firstRunFinished = NPCManager::GetNpcStatus(NPCType::Skill_All);
     if (firstRunFinished) GameManager::instance->ShowPage(UploadTool::IsNewDay && !SetInfo::Shop_VIP() ? 0 : -1);
 }
 

@@ -36,13 +36,13 @@ private:
 
     std::vector<Ref<Object>> nameLabel;  ///< The title, and its form for Traditional Chinese.
     Asset<TextAsset> monsterData, levelData, skillData, languageData, skillListData, skillactiveData, equipmentData,
-        attributeData;
+        attributeData, dailogData, taskData;
     Ref<Object> loading;
     Ref<Image> bar;
     Ref<Text> version_Label;
     Ref<Text> GDRPPanel;  ///< The status line.
     FIELDS(nameLabel, monsterData, levelData, skillData, languageData, skillListData, skillactiveData, equipmentData,
-           attributeData, loading, bar, version_Label, GDRPPanel);
+           attributeData, dailogData, taskData, loading, bar, version_Label, GDRPPanel);
 };
 
 }  // namespace talvor

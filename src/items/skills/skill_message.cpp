@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "combat/hero/player_message.h"
+#include "core/save/set_info.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -143,6 +144,15 @@ int SkillMessage::GetCoin(Skilltype type, int lv) {
 int SkillMessage::GetUnlockLevel(Skilltype type) {
     const PassiveRule* rule = GetRule(type);
     return rule ? rule->unlockLevel : 0;
+}
+
+bool SkillMessage::CanBuySkill() {
+    return std::ranges::any_of(GetListSkill(), [](const SkillData* skill) {
+        const PassiveRule* rule = GetRule(skill->type);
+        return rule && SetInfo::PlayerLevel() >= rule->unlockLevel &&
+               rule->price(SetInfo::GetSkillsLevel(skill->type)) <=
+                   (rule->byGem ? SetInfo::Gem_Count() : SetInfo::Coin_Count());
+    });
 }
 
 void SkillMessage::CreatSkill() {

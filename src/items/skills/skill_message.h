@@ -46,6 +46,8 @@ public:
     /// The price of the level after `lv`, in the skill's currency; 0 for a type without a rule.
     static int GetCoin(Skilltype type, int lv);
     static int GetUnlockLevel(Skilltype type);
+    /// Whether the player can pay for the next level of a passive skill that is open to him.
+    static bool CanBuySkill();
 
     /// For developers: replaces `skillDatas` with a fresh table and writes it to SkillData.txt in the data folder.
     static void CreatSkill();

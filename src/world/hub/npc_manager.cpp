@@ -4,6 +4,8 @@
 
 #include "combat/hero/player_controller.h"
 #include "core/save/set_info.h"
+#include "world/hub/npc.h"
+#include "world/hub/npc_icon.h"
 #include "world/map/map_manager.h"
 
 namespace talvor {
@@ -73,7 +75,7 @@ void NPCManager::CreatNPC(int index) {
         roleRota = character->Rotation();
     }
     icons.resize(prefabs.size() - 1);
-    // PENDING(story): icon
+    icons.at(index - 1) = character->Get<NPCIcon>();
 }
 
 void NPCManager::CreatNPC(NPCType type) {
@@ -94,14 +96,16 @@ void NPCManager::ShowRoleNPC(Vec3 pos, Quat rota) {
     roleNPC->Rotation(rota);
     roleNPC->Parent(nullptr);
     showRole = true;
-    // PENDING(story): temp
+    roleNPC->Get<NPCNormal>()->ShowTemp([self = Ref<NPCManager>(this)] {
+        if (self) self->HideRoleNPC();
+    });
 }
 
 void NPCManager::HideRoleNPC() {
     if (!roleNPC || !showRole) return;
     showRole = false;
     SetInfo::FreeRole = false;
-    // PENDING(story): endtemp
+    roleNPC->Get<NPCNormal>()->EndTemp();
     roleNPC->Position(rolePos);
     roleNPC->Rotation(roleRota);
     roleNPC->Parent(npcRoot);
@@ -119,7 +123,8 @@ void NPCManager::UpdateOnce(GameManager::GameStatus status) {
 }
 
 void NPCManager::UpdateIcons() {
-    // PENDING(story): icons
+    for (const Ref<NPCIcon>& icon : icons)
+        if (icon) icon->UpdateStatus();
 }
 
 }  // namespace talvor

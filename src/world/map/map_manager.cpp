@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/character_controller.h"
 #include "platform/services/files.h"
+#include "world/hub/npc_manager.h"
 #include "world/map/door.h"
 #include "world/map/map_maker.h"
 
@@ -40,7 +41,7 @@ void MapManager::OnCreate() {
 
 void MapManager::OnFirstFrame() {
     // The first-run story enables it when it ends.
-    Enabled(true);  // PENDING(story): Enabled(NPCManager::GetNpcStatus(NPCType::Skill_All));
+    Enabled(NPCManager::GetNpcStatus(NPCType::Skill_All));
     ShowPortal(SetInfo::PortalOpend());
     inited = true;
     ShowKeepers(Enabled());

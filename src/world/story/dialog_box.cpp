@@ -60,6 +60,7 @@ void DialogBox::ShowDialog(const std::vector<DialogMsg>* Msgs, Ref<Object> targe
     target_ = target;
     callBack_ = std::move(callBack);
     index = 0;
+    deafUntil_ = Clock::Frame();
     if (Msgs_.empty())
         Stop();
     else
@@ -83,7 +84,7 @@ void DialogBox::ShowDialog(const std::string& icon, const std::string& nam, cons
 
     const Vec3 anchor = hero ? stage::Hero().Position() + kUp * kAboveHero : pos + kUp * kAboveCharacter;
     // A speaker at the edge of the picture, or beyond it, must not take the bubble with him.
-    const float y = std::clamp(ConverPos(anchor).y, 0.2f * Screen::Height(), Screen::Height() - 440);
+    const float y = std::clamp(ConverPos(anchor).y, 0.2f * Screen::Height(), Screen::Height() - 410);
     rect_Root->Position({Screen::Width() / 2, y, 0});
     rect_Point->Owner().LocalPosition({hero ? kPointerX : -kPointerX, rect_Point->Owner().LocalPosition().y, 0});
 
@@ -123,8 +124,13 @@ void DialogBox::Stop() {
 void DialogBox::OnFrame() {
     // The kill that starts a scene may also bring a level-up. Taps then belong to that panel, and closing it would
     // let the fight go on under the dialogue.
-    if (UIManager::Instance().StackCount() > 1) return;
-    if (GameManager::instance->IsPlaying()) stage::HoldPlay();
+    const bool covered = UIManager::Instance().StackCount() > 1;
+    rect_Root->Scale(covered ? 0 : 1);
+    if (covered)
+        deafUntil_ = Clock::Frame() + 1;
+    else if (GameManager::instance->IsPlaying())
+        stage::HoldPlay();
+    if (Clock::Frame() <= deafUntil_) return;
 
     if (Input::KeyPressed("s") && GameManager::InDeveloperMode())
         ShowDialog(TasksManager::GetDialog(kDeveloperDialog), stage::Hero(), &DialogBox::CallBack);

@@ -59,6 +59,7 @@ private:
     std::function<void()> callBack_;
     Ref<Image> box;
     bool pause = false;
+    int64_t deafUntil_ = 0;  // The last frame whose tap was meant for something else.
 };
 
 }  // namespace talvor

@@ -2,10 +2,14 @@
 
 #include "combat/control/camera_fllow.h"
 #include "combat/control/joystick.h"
+#include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
+#include "combat/spawning/enemy_spwaner.h"
+#include "core/panels/ui_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/input.h"
+#include "world/map/map_manager.h"
 #include "world/story/dialog_box.h"
 
 namespace talvor::stage {
@@ -16,6 +20,11 @@ Object& Hero() {
 
 bool IsHero(const Collider& other) {
     return other.Owner().Name().find("Player") != std::string::npos;
+}
+
+Ref<Object> LivingEnemy(int room, int point) {
+    const Ref<Enemy> enemy = MapManager::instance->rooms.at(room)->enemyPos.at(point)->Get<EnemySpwaner>()->enemy;
+    return enemy && !enemy->isDie ? Ref<Object>(enemy->Owner()) : nullptr;
 }
 
 void Face(Object& who, Vec3 point) {
@@ -40,6 +49,11 @@ void Talk(int dialog, Object& speaker, Ref<Behaviour> scene, std::function<void(
     DialogBox::_instance()->ShowDialog(TasksManager::GetDialog(dialog), speaker, [scene, then] {
         if (scene && then) then();
     });
+}
+
+Routine TakeStage() {
+    co_await Until([] { return UIManager::Instance().StackCount() <= 1; });
+    HoldPlay();
 }
 
 Routine WalkHero(Vec3 to, float seconds, float linger) {

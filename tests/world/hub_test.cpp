@@ -1,0 +1,192 @@
+#include <set>
+
+#include "combat/loot/drop_manager.h"
+#include "combat/spawning/enemy_spwaner.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/rect.h"
+#include "items/store/equipment_manager.h"
+#include "shop/tasks/task_tool.h"
+#include "tests/world/story_test.h"
+#include "world/hub/npc.h"
+
+namespace talvor {
+namespace {
+
+class HubTest : public StoryTest {
+protected:
+    /// With every keeper freed.
+    void Begin(int level) {
+        Prepare([=] {
+            SetInfo::PlayerLevel(level);
+            for (NPCType keeper : {NPCType::Random_Skill, NPCType::Gift, NPCType::Box, NPCType::Compose})
+                NPCManager::UnlockNpc(keeper, true);
+        });
+        StartPlaying();
+    }
+    static Object& Keeper(const std::string& name) { return *Room(0).Find("Npc (" + name + ") Variant(Clone)"); }
+    static bool HasDot(const std::string& name) {
+        return Keeper(name).Get<NamedNPC>()->nemaLabel->Owner().Child(0).Active();
+    }
+    static void LevelUp() { GameManager::instance->AddExp(GameManager::instance->GetMaxExp(0)); }
+    /// Moves the chain to its first task of that type.
+    static TaskMsg& SkipTo(TaskType type) {
+        const auto found =
+            std::ranges::find(TasksManager::tasksDic, type, [](auto& task) { return task.second.taskType; });
+        SetInfo::TaskIndex(found->first);
+        TaskTool::_instance->SetTask(TasksManager::GetTask());
+        return found->second;
+    }
+    std::string Progress() { return TextAt("GamePanel/Task/Card/Line/Progress"); }
+};
+
+// PENDING(draws), PENDING(shop): enable once their panels exist.
+TEST_F(HubTest, DISABLED_EachKeeperTalksOnceAndOpensHisPanel) {
+    Begin(5);
+    const std::pair<const char*, const char*> keepers[] = {{"技能", "SkillPanel"},   {"天赋", "RandomPanel"},
+                                                           {"宝箱", "BoxPanel"},     {"转盘", "GiftPanel"},
+                                                           {"合成", "ComposePanel"}, {"签到", "SignInPanel"}};
+    for (const auto& [name, panel] : keepers) {
+        SCOPED_TRACE(panel);
+        const Vec3 stand = Keeper(name).Position();
+        for (const bool first : {true, false}) {
+            ASSERT_TRUE(WalkTo({0, 0, std::max(stand.z, -5.0f)}));
+            ASSERT_TRUE(Approach(stand, [] { return !Playing(); }));
+            EXPECT_EQ(Read() > 0, first);
+            EXPECT_EQ(TopPanel(), panel);
+            EXPECT_FALSE(Playing());
+            Wait(0.5f);
+            Back();
+        }
+    }
+}
+
+TEST_F(HubTest, AGateOpensAtALevelUpAndDotsFollowWhatCanBeDone) {
+    Begin(2);
+    EXPECT_FALSE(FindObject("TestEquipment(Clone)"));
+    EXPECT_TRUE(Shows("Lv.4 to unlock"));
+    EXPECT_FALSE(Approach(
+        Keeper("宝箱").Position(), [] { return !Playing(); }, 5));
+
+    SetInfo::Gem_Free(10);
+    SetInfo::RollCount(3);
+    SetInfo::Coin_Free(2399);
+    Wait(1.1f);
+    EXPECT_FALSE(HasDot("宝箱"));
+    EXPECT_FALSE(HasDot("转盘"));
+    EXPECT_TRUE(HasDot("技能"));
+    EXPECT_TRUE(HasDot("天赋"));
+
+    SetInfo::Coin_Free(2400);
+    LevelUp();
+    ASSERT_TRUE(Approach(Hero().Position(), Playing));
+    Wait(1.1f);
+    EXPECT_FALSE(Shows("to unlock"));
+    EXPECT_TRUE(HasDot("宝箱"));
+    EXPECT_TRUE(HasDot("转盘"));
+}
+
+TEST_F(HubTest, TheCatWaitsAtABridgeUntilTheHeroHasWalkedOn) {
+    Begin(2);
+    const Ref<Object> cat = Keeper("转盘");
+    const Vec3 home = cat->Position();
+    SetInfo::FreeRole = true;
+    NPCManager::instance->ShowRoleNPC({0, 0, -5}, {});
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("free spin"));
+    ASSERT_TRUE(WalkTo({0, 0, 18}));
+    EXPECT_FALSE(Shows("free spin"));
+    EXPECT_LT(Distance(Keeper("转盘").Position(), home), 0.01f);
+    EXPECT_FALSE(SetInfo::FreeRole);
+}
+
+TEST_F(HubTest, TheRingHealsAtOnceAndThenEverySecond) {
+    Begin(0);
+    const int64_t step = int64_t(float(Hero().maxHP) * 0.3f);
+    Hero().curryHp = 1;
+    ASSERT_TRUE(Approach({0, 0, 9.7f}, [] { return Hero().curryHp > 1; }));
+    EXPECT_EQ(Hero().curryHp, 1 + step);
+    Wait(1);
+    EXPECT_EQ(Hero().curryHp, 1 + 2 * step);
+}
+
+using TaskTest = HubTest;
+
+TEST_F(TaskTest, AHuntCountsOnlyItsPreyAcrossARestartAndPaysOnce) {
+    Begin(0);
+    const TaskMsg hunt = SkipTo(TaskType::击杀指定怪物);
+    DropManager::EnemyDieAction(hunt.targetID + 100'000);
+    DropManager::EnemyDieAction(hunt.targetID);
+    Quit();
+    StartPlaying();
+    EXPECT_EQ(Progress(), "1/4");
+
+    Tap(kTaskCard);
+    Wait(0.1f);
+    EXPECT_FALSE(FindObject("ArrawGo(Clone)"));
+    Tap(kTaskCard);
+    Wait(9.5f);
+    EXPECT_GT(FindObject("ArrawGo(Clone)")->Forward().z, 0.99f);
+    Wait(1);
+    EXPECT_FALSE(FindObject("ArrawGo(Clone)"));
+
+    for (int kill = 0; kill < 3; ++kill) DropManager::EnemyDieAction(hunt.targetID);
+    Tap(kTaskCard);
+    Tap(kTaskCard);
+    EXPECT_EQ(EquipmentManager::GetMatSize(hunt.awardID), hunt.awardCount);
+    EXPECT_EQ(SetInfo::TaskIndex(), hunt.taskID + 1);
+    EXPECT_EQ(Progress(), "0/1");
+}
+
+TEST_F(TaskTest, ALockedTaskOpensAtItsLevelAndTheChainsEndIsReportedOnce) {
+    Begin(11);
+    SetInfo::Compose_4(true);
+    SkipTo(TaskType::合成指定品质);
+    EXPECT_EQ(TextAt("GamePanel/Task/Card/Lock/Level"), "Lv.13");
+    Tap(kTaskCard);
+    LevelUp();
+    ASSERT_TRUE(Approach(Hero().Position(), Playing));
+    EXPECT_EQ(Progress(), "1/1") << "it was composed before";
+
+    SetInfo::TaskIndex(int(TasksManager::tasksDic.size()));
+    for (int run = 0; run < 2; ++run) {
+        Quit();
+        StartPlaying();
+        EXPECT_EQ(Progress(), "");
+    }
+    const std::string events = Events();
+    EXPECT_NE(events.find("is_task_complete"), std::string::npos);
+    EXPECT_EQ(events.find("is_task_complete"), events.rfind("is_task_complete"));
+}
+
+TEST_F(TaskTest, EveryTaskFitsItsCardAndItsTargetStandsOnFreeGround) {
+    Begin(30);
+    Wait(1);
+    EXPECT_GE(TasksManager::tasksDic.size(), 40u);
+    std::set<TaskType> types;
+    for (auto& [id, task] : TasksManager::tasksDic) {
+        SCOPED_TRACE(id);
+        types.insert(task.taskType);
+        TaskTool::_instance->SetTask(&task);
+        Wait(0.05f);
+        ExpectTidyScreen();
+        if (task.arrawTarget == ArrawTarget::none) continue;
+
+        const Ref<Object> target = TaskTool::getArrarPos(task.arrawTarget);
+        ASSERT_TRUE(target);
+        const Ref<RoomModel> room = target->GetInParents<RoomModel>();
+        if (room) {
+            EXPECT_LT(Distance(target->Position(), room->Position()), 19);
+        }
+        EXPECT_TRUE(Physics::Raycast(target->Position() + kUp, -kUp, 2, LayerBit("Ground")));
+        EXPECT_TRUE(Physics::OverlapSphere(target->Position() + kUp, 1, LayerBit("Tree")).empty());
+        if (task.taskType != TaskType::击杀指定怪物) continue;
+        const auto spawnsPrey = [prey = task.targetID](const Ref<Object>& point) {
+            return point->Get<EnemySpwaner>()->dropID == prey;
+        };
+        EXPECT_TRUE(std::ranges::any_of(room->enemyPos, spawnsPrey));
+    }
+    EXPECT_EQ(types.size(), EnumTableOf<TaskType>().Members().size());
+}
+
+}  // namespace
+}  // namespace talvor

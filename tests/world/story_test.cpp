@@ -1,0 +1,257 @@
+#include "tests/world/story_test.h"
+
+#include "combat/control/camera_fllow.h"
+#include "engine/anim/animator.h"
+#include "items/store/equipment_manager.h"
+#include "world/story/stage.h"
+#include "world/story/unlock_scenes.h"
+
+namespace talvor {
+namespace {
+
+using FirstRunTest = StoryTest;
+
+TEST_F(FirstRunTest, LeadsFromAnEmptySaveToTheFirstTasksReward) {
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "GDRP"; }, 2));
+    Wait(0.5f);
+    Tap("GDRP/Window/Body/Agree");
+    ASSERT_TRUE(WaitUntil(Talking, 8));
+    EXPECT_EQ(Read(), 3);
+
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "GamePanel"; }, 3));
+    for (const char* step : {"GamePanel/Guide_Equipment/Spot", "EquPanel/EquipGuide/Item", "EquiMsgPanel/Guide/Spot",
+                             "EquPanel/EquipGuide/Close"}) {
+        Wait(1.2f);
+        Tap(step);
+    }
+    Wait(0.5f);
+    ASSERT_FALSE(Hero().noWeapon);
+    EXPECT_FALSE(GameManager::instance->needGUide_Equipment);
+
+    EXPECT_FALSE(FindObject("ReLife"));
+    ASSERT_TRUE(Approach({0, 0, 14}, [] { return bool(FindObject("ReLife")); })) << "the three orcs";
+    EXPECT_FALSE(NPCManager::GetNpcStatus(NPCType::Skill_All));
+    EXPECT_FALSE(FindObject("Npc (技能)"));
+    ASSERT_TRUE(WalkTo({0, 0, 33}));
+    EXPECT_TRUE(NPCManager::GetNpcStatus(NPCType::Skill_All));
+    EXPECT_FALSE(FindObject("princess"));
+    EXPECT_FALSE(FindObject("Npc (签到) Variant(Clone)")) << "not before he comes home";
+
+    ASSERT_TRUE(Approach(
+        {0, 0, 42}, [] { return TasksManager::GetTask()->Finished(); }, 60));
+    const int64_t coins = SetInfo::Coin_Count();
+    Tap(kTaskCard);
+    EXPECT_GE(SetInfo::Coin_Count(), coins + TasksManager::tasksDic.at(0).awardCount);
+    EXPECT_EQ(SetInfo::TaskIndex(), 1);
+    ASSERT_TRUE(WalkTo({0, 0, 20}) && WalkTo({0, 0, 14}));
+    EXPECT_TRUE(FindObject("Npc (签到) Variant(Clone)"));
+
+    Restart();
+    Wait(6);
+    EXPECT_FALSE(Talking());
+    EXPECT_FALSE(FindObject("Boss_princess"));
+}
+
+TEST_F(FirstRunTest, AnUnreadOpeningEndsByItselfAndStartsOneFight) {
+    Prepare([] { SetInfo::GDRP(true); });
+    Start();
+    ASSERT_TRUE(WaitUntil(Talking, 8));
+    Wait(6.8f);
+    EXPECT_TRUE(Talking());
+    Wait(3.5f);
+    EXPECT_FALSE(Talking());
+    EXPECT_EQ(TopPanel(), "GamePanel");
+    EXPECT_EQ(std::ranges::count_if(AllWithTag("Enemy"),
+                                    [](Object* enemy) { return Distance(enemy->Position(), Vec3(0, 0, 20)) < 5; }),
+              3);
+}
+
+/// A veteran whose town portal stands open to the scene's room.
+class UnlockSceneTest : public StoryTest {
+protected:
+    /// `entrance` is measured from the room's middle.
+    void TravelTo(int room, Vec3 entrance) {
+        Prepare([] {
+            SetInfo::PlayerLevel(30);
+            SetInfo::Attack(3e5f);
+            SetInfo::HP_Max(100'000'000);
+            SetInfo::PortalOpend(true);
+        });
+        StartPlaying();
+        EquipmentManager::EquipItem(0, slot::kWeapon);
+        SetInfo::Transmit(Room(room).Position() + entrance);
+        ASSERT_TRUE(WalkTo({0, 0, 16.5f}));
+        ASSERT_TRUE(Approach(MapManager::instance->door->Position(), [] { return !SetInfo::PortalOpend(); }));
+        Wait(1);
+    }
+    static bool CameraIsOnHero() { return CameraFllow::_instance->player == Ref<Object>(Hero().Owner()); }
+
+    /// He stands in the hub, once, and his scene is gone; also after a restart.
+    void ExpectAtHome(NPCType keeper, const std::string& name, int room, std::string_view scene) {
+        EXPECT_TRUE(Playing());
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_TRUE(NPCManager::GetNpcStatus(keeper));
+            EXPECT_EQ(std::ranges::count(Room(0).Children(), name + " Variant(Clone)",
+                                         [](Object* child) { return child->Name(); }),
+                      1);
+            EXPECT_FALSE(Room(room).Find(scene));
+            Quit();
+            StartPlaying();
+        }
+    }
+};
+
+TEST_F(UnlockSceneTest, TheSeerAppearsAtTheOrcChiefsFallAndShowsTheWormUntilATap) {
+    TravelTo(2, {8, 0, -15});
+    EXPECT_FALSE(Room(0).Find("Npc (天赋) Variant(Clone)"));
+    ASSERT_TRUE(Approach(Room(2).Position(), Talking));
+    for (int line = 0; line < 5; ++line) TapScreen();
+    TapScreen();
+    Wait(4);
+    EXPECT_EQ(Box().index, 5);
+    EXPECT_LT(Distance(CameraFllow::_instance->player->Position(), Room(7).Position()), 1);
+    EXPECT_TRUE(stage::LivingEnemy(7, 0));
+    TapScreen();
+    Wait(0.1f);
+    EXPECT_TRUE(CameraIsOnHero());
+    EXPECT_EQ(Read(), 2) << "the tap that ends the shot does not advance";
+    ExpectAtHome(NPCType::Random_Skill, "Npc (天赋)", 2, "Unlock_Talents");
+}
+
+TEST_F(UnlockSceneTest, ThePandaComesOutAtTheSecondLine) {
+    TravelTo(6, {-16, 0, -4});
+    ASSERT_TRUE(Approach(Room(6).Position(), Talking));
+    EXPECT_FALSE(FindObject("Panda"));
+    TapScreen();
+    EXPECT_NEAR(From(FindObject("Unlock_Boxes/Panda")->Position()), 3, 0.5f);
+    Read();
+    ExpectAtHome(NPCType::Box, "Npc (宝箱)", 6, "Unlock_Boxes");
+}
+
+TEST_F(UnlockSceneTest, TheCatMeetsWhoeverCrossesTheBridge) {
+    TravelTo(7, {6, 0, -22.3f});
+    ASSERT_TRUE(Approach(Room(7).Position(), Talking));
+    Read();
+    ExpectAtHome(NPCType::Gift, "Npc (转盘)", 7, "Unlock_Wheel");
+}
+
+TEST_F(UnlockSceneTest, TheStatueAsksForHelpAndWakesAtTheGolemsFall) {
+    TravelTo(16, {6, 0, -22.3f});
+    ASSERT_TRUE(Approach(Room(16).Position(), Talking));
+    const Ref<Animator> smith = FindObject("Unlock_Compose/Smith")->Get<Animator>();
+    Read();
+    EXPECT_TRUE(UnlockComposeNPC::IsTasked());
+    EXPECT_TRUE(CameraIsOnHero());
+    EXPECT_FALSE(smith->Enabled());
+    ASSERT_TRUE(Approach(Room(16).Position(), Talking));
+    EXPECT_TRUE(smith->Enabled());
+    Read();
+    ExpectAtHome(NPCType::Compose, "Npc (合成)", 16, "Unlock_Compose");
+}
+
+TEST_F(UnlockSceneTest, TheStatueTalksWithoutAGolemAndWakesWithoutATalk) {
+    TravelTo(16, {-5, 0, 17});
+    ASSERT_TRUE(Approach(Room(16).Position(), Talking));
+    EXPECT_EQ(Read(), 3);
+    EXPECT_FALSE(UnlockComposeNPC::IsTasked());
+    EXPECT_TRUE(NPCManager::GetNpcStatus(NPCType::Compose));
+
+    NPCManager::UnlockNpc(NPCType::Compose, false);
+    Quit();
+    TravelTo(16, {6, 0, -22.3f});
+    ASSERT_FALSE(stage::LivingEnemy(16, 0));
+    ASSERT_TRUE(Approach(Room(16).Position(), Talking));
+    EXPECT_EQ(Read(), 4);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(UnlockSceneTest, TheSpiritBecomesBladesThatWaitAcrossARestart) {
+    TravelTo(17, {17, 0, -4});
+    ASSERT_TRUE(Approach(Room(17).Position(), Talking));
+    Read();
+    ASSERT_TRUE(WaitUntil(Playing, 4));
+    EXPECT_TRUE(CameraIsOnHero());
+    EXPECT_FALSE(SetInfo::CanFlying());
+
+    Quit();
+    TravelTo(17, {17, 0, -4});
+    EXPECT_FALSE(FindObject("NPCTalvor/Spirit"));
+    ASSERT_TRUE(Approach(FindObject("NPCTalvor/Blades")->Position(), [] { return SetInfo::CanFlying(); }));
+    Wait(2.2f);
+    EXPECT_TRUE(Hero().flying);
+    EXPECT_FALSE(Room(17).Find("NPCTalvor"));
+}
+
+TEST_F(UnlockSceneTest, TheEndingWaitsForBothGuards) {
+    TravelTo(11, {2, 0, 19});
+    SetInfo::SetBossKillTime(1101010, 1);
+    SetInfo::SetBossKillTime(1101016, 1);
+    const Vec3 princess = Room(11).Find("Ending")->Position();
+    EquipmentManager::UnEquipItem(slot::kWeapon);
+    ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, 0)) && WalkTo(princess + Vec3(2, 0, 0)));
+    EXPECT_FALSE(WaitUntil(Talking, 2)) << "they are back";
+
+    SetInfo::SetBossKillTime(1101010, 0);
+    SetInfo::SetBossKillTime(1101016, 0);
+    ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, -4)));
+    EquipmentManager::EquipItem(0, slot::kWeapon);
+    ASSERT_TRUE(Approach(Room(11).Position(), [] { return !stage::LivingEnemy(11, 0) && !stage::LivingEnemy(11, 1); }));
+    ASSERT_TRUE(Approach(princess, Talking));
+    EXPECT_TRUE(Shows("You came!"));
+    EXPECT_EQ(Read(), 6);
+    EXPECT_TRUE(Playing());
+}
+
+using DialogTest = StoryTest;
+
+TEST_F(DialogTest, ItAnnouncesEachFurtherLineAndCallsItsHandlerOnce) {
+    StartPlaying();
+    std::vector<int> lines;
+    int ends = 0;
+    Box().DialogChanged.Add([&](int index) { lines.push_back(index); });
+    const auto show = [&](int id) { Box().ShowDialog(TasksManager::GetDialog(id), Hero().Owner(), [&] { ++ends; }); };
+
+    show(0);
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(Read(), 3);
+    EXPECT_THAT(lines, testing::ElementsAre(1, 2));
+    EXPECT_EQ(ends, 1);
+
+    show(0);
+    Box().Pause(true);
+    TapScreen();
+    Tap("GameManager/DialogPanel/Skip");
+    EXPECT_EQ(Box().index, 0);
+    Box().Stop();
+    EXPECT_EQ(ends, 2);
+
+    show(999);
+    TapScreen();
+    EXPECT_EQ(ends, 3);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(DialogTest, ALevelUpOverItNeitherAdvancesItNorLetsPlayGoOn) {
+    StartPlaying();
+    GameManager::instance->AddExp(100);
+    Box().ShowDialog(TasksManager::GetDialog(0), Hero().Owner());
+    Wait(1.5f);
+    TapScreen();
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "GamePanel"; }, 1));
+    Wait(0.1f);
+    EXPECT_EQ(Box().index, 0);
+    EXPECT_FALSE(Playing());
+}
+
+TEST_F(DialogTest, EveryLineHasItsPortraitAndFitsItsBubble) {
+    StartPlaying();
+    for (const auto& [id, lines] : TasksManager::dialogDatasDic) {
+        SCOPED_TRACE(id);
+        Box().ShowDialog(&lines, Hero().Owner());
+        EXPECT_EQ(Read(), int(lines.size()));
+    }
+}
+
+}  // namespace
+}  // namespace talvor

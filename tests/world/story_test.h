@@ -1,0 +1,60 @@
+#pragma once
+
+#include "combat/hero/player_controller.h"
+#include "core/save/set_info.h"
+#include "tests/support/game_test.h"
+#include "world/hub/npc_manager.h"
+#include "world/map/map_manager.h"
+#include "world/story/dialog_box.h"
+
+namespace talvor {
+
+/// A game that is played by touch: walking, fighting and reading.
+class StoryTest : public GameTest {
+protected:
+    static constexpr const char* kTaskCard = "GamePanel/Task/Card";
+
+    static PlayerController& Hero() { return *PlayerController::_instance; }
+    static Object& Room(int id) { return MapManager::instance->rooms.at(id)->Owner(); }
+    static DialogBox& Box() { return *DialogBox::_instance(); }
+    static bool Talking() { return Box().Showing(); }
+    static bool Playing() { return GameManager::instance->IsPlaying(); }
+    static float From(Vec3 point) { return Distance(WithY(Hero().Position(), 0), WithY(point, 0)); }
+
+    void TapScreen() { Drive().Tap(Vec2(360, 60)); }
+    void Steer(Vec3 point, float seconds = 0.15f) {
+        const Vec3 way = point - Hero().Position();
+        const Vec2 thumb(360, 300);
+        Drive().Drag(thumb, thumb + Normalized(Vec2(way.x, way.z)) * 120.0f, seconds);
+    }
+    /// Heads for the point until the condition holds, closing level-ups and chests on the way.
+    bool Approach(Vec3 point, const std::function<bool()>& done, float seconds = 30) {
+        for (const float end = Clock::RealTime() + seconds; Clock::RealTime() < end;) {
+            if (TopPanel() == "LevelUpPanel" || TopPanel() == "ChestPanel")
+                Back();
+            else if (done())
+                return true;
+            if (Playing() && From(point) > 0.7f)
+                Steer(point);
+            else
+                Wait(0.15f);
+        }
+        return false;
+    }
+    bool WalkTo(Vec3 point) {
+        return Approach(point, [&] { return From(point) < 1; });
+    }
+    /// Taps until the dialogue has ended; returns how many taps that took.
+    int Read() {
+        int taps = 0;
+        for (; Talking() && taps < 40; ++taps) {
+            Wait(0.3f);
+            ExpectTidyScreen();
+            TapScreen();
+        }
+        Wait(0.1f);
+        return taps;
+    }
+};
+
+}  // namespace talvor
