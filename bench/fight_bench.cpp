@@ -3,7 +3,6 @@
 #include "app/driver.h"
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
-#include "combat/hero/player_message.h"
 #include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
@@ -15,9 +14,11 @@ namespace talvor {
 namespace {
 
 constexpr int kBestLightWeapon = 20007;  // A ring of six, two shots behind and one to each side.
+constexpr int kLotusRing = 40405;  // Makes the ring eight.
+constexpr int kBestFox = 50007, kBestOwl = 50107;  // Seven shots a volley each.
 
 /// One frame of the real game, without drawing, while all the enemies of a crowded room attack a hero whom nothing can
-/// kill.
+/// kill, and his two pets fight back.
 void Fight(benchmark::State& state) {
     const LogSink log = RedirectLog([](LogLevel, std::string_view) {});
     Driver driver{Options()};
@@ -27,10 +28,15 @@ void Fight(benchmark::State& state) {
 
     GMLevelPanel::invincible = true;
     GMLevelPanel::lifeAdd = 1e6f;
-    PlayerMessage::Skill_Equi_Talvor_Size = 2;  // Makes the ring eight.
     EquipmentManager::equipmentInBag.clear();
+    EquipmentManager::AddItem(kLotusRing, 1, 1);
+    EquipmentManager::EquipItem(0, slot::kLeftRing);
     EquipmentManager::AddItem(kBestLightWeapon, 1, 1);
     EquipmentManager::EquipItem(0, slot::kWeapon);
+    EquipmentManager::AddItem(kBestFox, 1, 1);
+    EquipmentManager::EquipItem(0, slot::kLeftPet);
+    EquipmentManager::AddItem(kBestOwl, 1, 1);
+    EquipmentManager::EquipItem(0, slot::kRightPet);
     driver.Place(MapManager::instance->rooms.at(state.range(0))->Position());
     driver.Wait(4);
     for (Object* enemy : std::vector(AllWithTag("Enemy"))) enemy->Get<ITakeDamage>()->TakeDamage(1, false);

@@ -1,5 +1,6 @@
 #include "combat/hero/move_up_down.h"
 
+#include "combat/skills/blade_spirit.h"
 #include "core/save/set_info.h"
 #include "engine/anim/animator.h"
 #include "engine/render/ribbons.h"
@@ -43,7 +44,7 @@ Routine MoveUpDown::StartFly() {
     if (!talvor || talvor->Active()) co_return;
     Hop();
     if (flyTalvor) {
-        // PENDING(skills): flyTalvor->Hide(talvor);
+        flyTalvor->Hide(talvor);
         co_await Seconds(kSpiritSeconds);
     }
     ShowBlades(true);
@@ -53,8 +54,8 @@ Routine MoveUpDown::EndFly() {
     Dismount();
     if (!SetInfo::CanFlying()) co_return;
     DismissSpirit();
-    // PENDING(skills): flyTalvor = Spawn(Load<Template>("other/Round"), Position())->Get<TalvorRound>();
-    // flyTalvor->Show();
+    flyTalvor = Spawn(Load<Template>("other/Round"), Position())->Get<TalvorRound>();
+    flyTalvor->Show();
     co_await Seconds(kSpiritSeconds);
     trail->Active(false);
 }
@@ -77,11 +78,11 @@ void MoveUpDown::Dismount() {
 }
 
 void MoveUpDown::DismissSpirit() {
-    // PENDING(skills): if (flyTalvor) Destroy(flyTalvor->Owner());
+    if (flyTalvor) Destroy(flyTalvor->Owner());
 }
 
-void MoveUpDown::ShowRound(bool /*show*/) {
-    // PENDING(skills): if (flyTalvor) flyTalvor->Owner().Active(show);
+void MoveUpDown::ShowRound(bool show) {
+    if (flyTalvor) flyTalvor->Owner().Active(show);
 }
 
 void MoveUpDown::ClearTrail() {

@@ -22,6 +22,7 @@
 #include "shop/tasks/tasks_manager.h"
 #include "world/hub/npc_manager.h"
 #include "world/story/story_event_manager.h"
+#include "world/pets/pet_manager.h"
 
 namespace talvor {
 namespace {
@@ -103,7 +104,7 @@ Routine GameRoot::Boot() {
     StartRoutine(&GameRoot::anim);
 
     co_await Seconds(kWorldStartDelay);
-    // PENDING(skills): PetManager's Init.
+    PetManager::_instance()->Init();
     EnemyManager::_instance->Init();
     SoundManager::instance()->Idle();
     Audio::MasterVolume(1);

@@ -179,7 +179,12 @@ Node TemplateSource::Describe(const std::string& path) {
 }
 
 Node TemplateSource::DescribeScene(const std::string& file) {
-    return DescribeFile({file}, nullptr, 0);
+    Node changes = Parsed(file);
+    const std::optional<Node> base = Take(changes, "extends");
+    if (!base) return DescribeFile({file}, nullptr, 0);
+    Node scene = DescribeFile({"scenes/" + base->AsText() + ".yaml"}, nullptr, 0);
+    Apply(scene, changes, 0);
+    return scene;
 }
 
 }  // namespace engine
