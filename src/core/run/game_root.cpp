@@ -21,8 +21,8 @@
 #include "shop/analytics/uxm_tool.h"
 #include "shop/tasks/tasks_manager.h"
 #include "world/hub/npc_manager.h"
-#include "world/story/story_event_manager.h"
 #include "world/pets/pet_manager.h"
+#include "world/story/story_event_manager.h"
 
 namespace talvor {
 namespace {
@@ -118,7 +118,7 @@ Routine GameRoot::anim() {
         co_await NextFrame();
     }
     loading->Active(false);
-    StoryEventManager::_instance->Init();
+    if (StoryEventManager::_instance) StoryEventManager::_instance->Init();
     SoundManager::instance()->Init();
 
     if (GameManager::InDeveloperMode()) {
