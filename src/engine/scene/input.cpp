@@ -65,6 +65,9 @@ bool Input::KeyHeld(std::string_view key) {
 bool Input::KeyReleased(std::string_view key) {
     return KeyChanged(key, false);
 }
+bool Input::AnyPressed() {
+    return state.pressed || std::ranges::any_of(state.current.keys, [](const auto& change) { return change.second; });
+}
 const std::string& Input::TypedText() {
     return state.current.text;
 }

@@ -46,6 +46,8 @@ public:
     static bool KeyPressed(std::string_view key);
     static bool KeyHeld(std::string_view key);
     static bool KeyReleased(std::string_view key);
+    /// A key or the primary pointer.
+    static bool AnyPressed();
     /// UTF-8.
     static const std::string& TypedText();
 

@@ -1,0 +1,176 @@
+#include "combat/hero/player_controller.h"
+#include "combat/hero/player_message.h"
+#include "core/panels/ui_manager.h"
+#include "items/boxes/box_contents.h"
+#include "items/boxes/box_panel.h"
+#include "items/store/equipment_manager.h"
+#include "tests/support/game_test.h"
+
+namespace talvor {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Skilltype kTalents[] = {Skilltype::攻击力, Skilltype::生命上限, Skilltype::生命回复加成, Skilltype::吸血比例, Skilltype::攻击速度加成,
+                                  Skilltype::暴击率, Skilltype::攻击距离, Skilltype::伤害减免, Skilltype::装备强化};
+const std::string kRows = "SkillPanel/List/Content/SkillItem";
+const std::string kAwaken = "RandomPanel/Body/Board/Awaken";
+
+struct DrawsTest : GameTest {
+    /// A hero of that level (from 0), who holds a talent point for each level that he has not spent.
+    void Open(std::string_view panel, int level, int coins, int gems) {
+        Prepare([&] {
+            SetInfo::PlayerLevel(level);
+            SetInfo::Coin_Free(coins);
+            SetInfo::Gem_Free(gems);
+        });
+        StartPlaying();
+        Drive().Push(panel);
+    }
+    static int TalentLevels() {
+        int sum = 0;
+        for (Skilltype type : kTalents) sum += SetInfo::GetRandomSkill_Level(type);
+        return sum;
+    }
+    static int Points() { return EquipmentManager::GetMatSize(item_id::kTalentPoint); }
+    static size_t Bag() { return EquipmentManager::equipmentInBag.size(); }
+    void OpenBox(const std::string& box) {
+        Tap("BoxPanel/Body/" + box + "/Buy");
+        Wait(7);
+        Tap("BoxPanel/Opening/Continue");
+    }
+};
+
+TEST_F(DrawsTest, BuyingASkillRaisesTheHerosValueUntilTheCoinsRunOut) {
+    Prepare([] { SetInfo::Coin_Free(10); });
+    StartPlaying();
+    const float attack = PlayerController::_instance->Attack();
+    Tap("GamePanel/Bt_Group/Button_Skill");
+    EXPECT_EQ(TextAt(kRows + "/Effect"), "Attack 100 → 150");
+    EXPECT_EQ(TextAt(kRows + "[2]/Locked/Label"), "Level 4");
+    Tap(kRows + "/Offer/Buy");
+    EXPECT_EQ(SetInfo::Coin_Count(), 0);
+    EXPECT_GE(PlayerController::_instance->Attack(), attack + 50);
+    EXPECT_THROW(Tap(kRows + "/Offer/Buy"), UsageError);
+    Tap(kRows + "/Offer/Shop");
+    EXPECT_EQ(TopPanel(), "ShopPanel");
+    Restart();
+    EXPECT_EQ(SetInfo::GetSkillsLevel(Skilltype::攻击力), 1);
+    EXPECT_EQ(SetInfo::Attack(), 150);
+}
+
+TEST_F(DrawsTest, ASkillAtItsCapIsSoldNoMore) {
+    Prepare([] { SetInfo::SetSkillsLevel(Skilltype::攻击速度加成, 19); });
+    Open("SkillPanel", 11, 1'000'000'000, 0);
+    Drive().Drag({100, 200}, {100, 1000}, 0.5f);
+    Wait(1);
+    const std::string row = kRows + "[6]";
+    Tap(row + "/Offer/Buy");
+    EXPECT_EQ(SetInfo::Coin_Count(), 1'000'000'000 - (300 << 19));
+    EXPECT_THAT(TextAt(row + "/Effect"), HasSubstr("110% (Max)"));
+    EXPECT_THROW(Tap(row + "/Offer/Buy"), UsageError);
+}
+
+TEST_F(DrawsTest, ADrawRaisesTheOnlyTalentThatCanStillRise) {
+    Prepare([] {
+        for (Skilltype type : kTalents) SetInfo::SetRandomSkill_Level(type, type == Skilltype::生命上限 ? 9 : 10);
+    });
+    Open("RandomPanel", 91, 0, 0);
+    const int64_t health = PlayerController::_instance->maxHP;
+    Tap(kAwaken);
+    Wait(1);
+    EXPECT_TRUE(Shows("45000 -> 50000"));
+    EXPECT_EQ(PlayerController::_instance->maxHP, health + 5000);
+    EXPECT_EQ(Points(), 1);
+    Tap("RandomPanel/Result/Prize/Continue");
+    EXPECT_THROW(Tap(kAwaken), UsageError);
+    Tap("RandomPanel/Body/Board/Talents/Precision");
+    EXPECT_TRUE(Shows("rises by 10%."));
+    Drive().Tap(Vec2(10, 10));
+    EXPECT_FALSE(Shows("rises by 10%."));
+    EXPECT_THAT(Events(), HasSubstr("生命上限,10"));
+}
+
+TEST_F(DrawsTest, WhatWasPaidForComesOnceHoweverTheScreenCloses) {
+    Open("RandomPanel", 9, 0, 2000);
+    const std::function<void(const std::string&)> interruptions[] = {
+        [&](auto&) { Back(); }, [&](auto&) { Restart(); }, [&](auto&) { Drive().Away(5); }};
+    for (const auto& interrupt : interruptions) {
+        for (std::string panel : {"RandomPanel", "BoxPanel"}) {
+            while (TopPanel() != "GamePanel") Back();
+            EquipmentManager::equipmentInBag.clear();
+            EquipmentManager::SaveBag_Equ();
+            const int levels = TalentLevels(), points = Points();
+            const bool talent = panel == "RandomPanel";
+            Drive().Push(panel);
+            Tap(talent ? kAwaken : "BoxPanel/Body/Ten/Buy");
+            Wait(talent ? 0.3f : 2.2f);
+            interrupt(panel);
+            for (float pause : {0.0f, 7.0f}) {
+                Wait(pause);
+                EXPECT_EQ(TalentLevels(), levels + talent);
+                EXPECT_EQ(Points(), points - talent);
+                EXPECT_EQ(Bag(), talent ? 0 : 10);
+            }
+        }
+    }
+}
+
+TEST_F(DrawsTest, EachBoxTakesItsPriceAndFillsTheSavedBag) {
+    Prepare([] { SetInfo::Guide_Level(2); });
+    Open("BoxPanel", 0, 0, 1000);
+    SetInfo::BoxPlusCount(9);
+    const size_t before = Bag();
+    OpenBox("Small");
+    OpenBox("Big");
+    EXPECT_EQ(EquipmentManager::equipmentInBag.back()->quality, EquipmentQuality::紫);
+    EXPECT_TRUE(Shows("within 10 boxes"));
+    OpenBox("Ten");
+    EXPECT_EQ(TextAt("BoxPanel/Body/Ten/Buy"), "g400");
+    OpenBox("Ten");
+    EXPECT_EQ(SetInfo::Gem_Count(), 1000 - 10 - 60 - 300 - 400);
+    Tap("BoxPanel/Body/Ten/Shop");
+    EXPECT_EQ(TopPanel(), "ShopPanel");
+
+    Drive().Away(86'400);
+    Restart();
+    EXPECT_EQ(Bag(), before + 22);
+    SetInfo::Gem_Free(300);
+    Drive().Push("BoxPanel");
+    EXPECT_EQ(TextAt("BoxPanel/Body/Ten/Buy"), "g300");
+    Tap("BoxPanel/Body/Ten/Buy");
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("Your bag is full"));
+    EXPECT_EQ(SetInfo::Gem_Count(), 300);
+}
+
+TEST_F(DrawsTest, KeysOpenAsManyBoxesAsThereAreKeys) {
+    Open("BoxPanel", 0, 0, 0);
+    const size_t before = Bag();
+    Ref<BoxPanel> panel = FindComponent<BoxPanel>();
+    panel->OpenPlusbyKey();
+    Drive().Give(item_id::kSmallKey, 3, 1);
+    panel->OpenMinbyKey();
+    Wait(5);
+    EXPECT_EQ(Bag(), before + 3);
+    EXPECT_EQ(EquipmentManager::GetMatSize(item_id::kSmallKey), 0);
+}
+
+TEST(BoxContents, FollowTheirOdds) {
+    Random::Seed(5);
+    constexpr int kRolls = 4000;
+    int green = 0, weapons = 0, purple = 0;
+    for (int i = 0; i < kRolls; ++i) {
+        const int item = box_contents::Small();
+        green += item % 10;
+        weapons += item < item_id::kClothes;
+        purple += box_contents::Big(false) % 10 == 3;
+        ASSERT_TRUE(std::ranges::any_of(box_contents::Ten(), [](int id) { return id % 10 == 3; }));
+    }
+    EXPECT_NEAR(green, kRolls * 0.3, 100);
+    EXPECT_NEAR(weapons, kRolls * 0.25, 100);
+    EXPECT_NEAR(purple, kRolls * 0.1, 70);
+}
+
+}  // namespace
+}  // namespace talvor
