@@ -24,7 +24,10 @@ constexpr float kFirstPrice = 300;
 // How the player came to a spin, for analytics.
 constexpr int kFirstOfVisit = 1, kAgain = 2, kMetOnTheRoad = 3;
 
-int EntryOfVisit() { return WHEEL_AWAY ? kMetOnTheRoad : kFirstOfVisit; }
+int EntryOfVisit() {
+    Ref<Object> keeper = NPCManager::instance ? NPCManager::instance->roleNPC : nullptr;
+    return keeper && keeper->Position().z > 0 ? kMetOnTheRoad : kFirstOfVisit;
+}
 
 bool HasRoom() {
     if (EquipmentManager::CanAddItem()) return true;
@@ -64,7 +67,7 @@ void GiftPanel::OnEnter() {
 
     const bool videos = !GameManager::InDeveloperMode();
     icon_video->Active(videos);
-    rect_video->Margin(videos ? Margins{86, 14, 38, 0} : Margins{16, 14, 16, 0});
+    rect_video->Margin(videos ? Margins{{86, 14}, {38, 0}} : Margins{{16, 14}, {16, 0}});
     if (videos) {
         AdjustManager::Send(AdJustEventEnum::_1_power_video_reward);
         AdManager::Report(UXMEventType::广告模块_广告按钮展示, VideoAdEnum::FREE_Roll);
@@ -81,7 +84,7 @@ void GiftPanel::OnExit() {
     Settle();
     BasePanel::OnExit();
     GameManager::shopPath = ShopPath::none;
-    HIDE_ROLE;
+    if (NPCManager::instance) NPCManager::instance->HideRoleNPC();
 }
 
 std::string GiftPanel::Standing(int entry) const {
