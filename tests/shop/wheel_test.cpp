@@ -72,7 +72,6 @@ TEST_F(WheelTest, AVideoSpinsOnlyWhenWatched) {
     EXPECT_EQ(Bag().size(), before);
     Tap("GiftPanel/Body/Video");
     Wait(7);
-    WATCH_END
     AwaitResult();
     EXPECT_EQ(Bag().size(), before + 1);
     EXPECT_EQ(SetInfo::RollCount(), 1);

@@ -42,13 +42,6 @@ constexpr Saved<DateTime> LastTime{"BoxPanelTimePoint"};
 
 void CountBigBox() { SetInfo::BoxPlusCount(SetInfo::BoxPlusCount() + 1); }
 
-/// The fields that the reports of entering and leaving share.
-std::string Standing() {
-    constexpr int kBoxShop = 2;
-    return UXMTool::Fields(kBoxShop, GameManager::shopPath, SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), SetInfo::Coin_Free(),
-                           SetInfo::Coin_Paied(), SetInfo::Gem_Count(), SetInfo::Gem_Free(), SetInfo::Gem_Paied());
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(BoxPanel);
@@ -58,8 +51,7 @@ void BoxPanel::OnEnter() {
     CheckTimer();
     showPanel->Active(false);
     OnGemChanged(0, SetInfo::Gem_Count());
-    UXMTool::UploadUXMEvent(UXMEventType::商店模块_进入商店, Standing());
-    stay_Time = Clock::Time();
+    visit_.Enter(ShopVisit::kBoxes);
 }
 
 void BoxPanel::OnFirstFrame() {
@@ -79,8 +71,7 @@ void BoxPanel::OnFirstFrame() {
 void BoxPanel::OnExit() {
     GrantUpTo(equIds.size());
     BasePanel::OnExit();
-    UXMTool::UploadUXMEvent(UXMEventType::商店模块_离开商店, UXMTool::Fields(Standing(), buy_Count, buy_Success, cost_Gem, cost_Gem_Free,
-                                                                    cost_Gem_Paied, 0, 0, 0, Clock::Time() - stay_Time));
+    visit_.Leave();
     GameManager::shopPath = ShopPath::none;
 }
 
@@ -128,15 +119,11 @@ bool BoxPanel::HasRoomFor(int items) {
 }
 
 void BoxPanel::Buy(Kind kind) {
-    ++buy_Count;
+    ++visit_.buy_Count;
     if (!HasRoomFor(kTerms[kind].items)) return;
     const int price = Price(kind);
     const UXMTool::Resource paidWith = UXMTool::GemKind(price);
-    const int64_t free = SetInfo::Gem_Free(), paid = SetInfo::Gem_Paied();
-    SetInfo::Cost_Gem(price);
-    cost_Gem += price;
-    cost_Gem_Free += free - SetInfo::Gem_Free();
-    cost_Gem_Paied += paid - SetInfo::Gem_Paied();
+    visit_.SpendGems(price);
     UXMTool::UploadCommonChange(kTerms[kind].reason, paidWith, false, price);
     if (kind == kBig) CountBigBox();
     ShowPanel(kind);
@@ -154,14 +141,14 @@ void BoxPanel::multipleKey() {
     EquipmentManager::MinusItem(item_id::kSmallKey, count);
     std::vector<int> items(count);
     std::ranges::generate(items, box_contents::Small);
-    buy_Count += count;
-    buy_Success += count;
+    visit_.buy_Count += count;
+    visit_.buy_Success += count;
     ShowBox(kSmall, std::move(items), false);
     UXMTool::UploadCommonChange(kTerms[kSmall].reason, UXMTool::kKeys, false, count);
 }
 
 void BoxPanel::OpenPlusbyKey() {
-    ++buy_Count;
+    ++visit_.buy_Count;
     if (!HasRoomFor(1) || EquipmentManager::GetMatSize(item_id::kBigKey) < 1) return;
     EquipmentManager::MinusItem(item_id::kBigKey, 1);
     CountBigBox();
@@ -170,7 +157,7 @@ void BoxPanel::OpenPlusbyKey() {
 }
 
 void BoxPanel::ShowAdMin() {
-    ++buy_Count;
+    ++visit_.buy_Count;
     UXMTool::UploadUXMEvent(UXMEventType::广告模块_点击播放按钮, UXMTool::Fields(10, UXMTool::CurrentRoom(), 1));
     if (!HasRoomFor(1)) return;
     TimeManager::ResetFreeBox_0();
@@ -200,7 +187,7 @@ std::vector<int> BoxPanel::GetrandomID(Kind kind) {
 
 void BoxPanel::ShowPanel(Kind kind) {
     ShowBox(kind, GetrandomID(kind), kind != kTen);
-    ++buy_Success;
+    ++visit_.buy_Success;
 }
 
 void BoxPanel::ShowBox(Kind kind, std::vector<int> items, bool asSingle) {

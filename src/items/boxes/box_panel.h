@@ -3,6 +3,7 @@
 #include "core/panels/base_panel.h"
 #include "engine/audio/sound.h"
 #include "engine/render/sprite.h"
+#include "shop/panels/shop_visit.h"
 
 namespace engine {
 class Button;
@@ -72,10 +73,7 @@ private:
     size_t granted_ = 0;
     Kind boxIndex = kSmall;
     bool single = true;
-    // This visit, for analytics.
-    int buy_Count = 0, buy_Success = 0;
-    int64_t cost_Gem = 0, cost_Gem_Free = 0, cost_Gem_Paied = 0;
-    float stay_Time = 0;
+    ShopVisit visit_;
 
     std::array<Offer, 3> offers;
     Ref<Button> button_BoxMin_Key, button_BoxPlus_Key, button_BoxMin_Ad, button_Close, button_CloseShowPanel;

@@ -1,6 +1,8 @@
 #include "shop/store/shop_manager.h"
 
 #include "core/save/set_info.h"
+#include "core/text/language_manager.h"
+#include "core/text/strings.h"
 #include "items/store/equipment_manager.h"
 #include "platform/services/services.h"
 #include "shop/analytics/uxm_tool.h"
@@ -57,6 +59,12 @@ std::string ShopManager::GetId(int index) {
 
 const ShopManager::Contents& ShopManager::GetContents(int index) {
     return kCatalogue.at(index).contents;
+}
+
+std::string ShopManager::LevelHint(int index) {
+    const int needed = index == kLegendaryPack ? SetInfo::Equip_Level_1 : index == kSacredPack ? SetInfo::Equip_Level_2 : 0;
+    if (SetInfo::PlayerLevel() >= needed) return "";
+    return Replace(LanguageManager::GetTextByKey(LanguageKey::游戏界面_28), "&", std::to_string(needed + 1));
 }
 
 int ShopManager::GetPrice(int index) {

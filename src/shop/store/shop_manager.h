@@ -13,11 +13,10 @@ namespace talvor {
 
 /// The catalogue of the paid products. It takes purchase requests to the store, and grants what a product holds once
 /// the store reports it bought.
-///
-/// Product indexes: 0 to 5 gem packs, 6 VIP, 7 support pack, 8 fragment bundle, 9 epic, 10 legendary and 11 sacred
-/// pack, 12 to 14 the VIP tiers.
 class ShopManager : public Behaviour {
 public:
+    /// Product indexes. The gem packs come first, and there are three VIP tiers.
+    enum { kGemPacks = 6, kVip = 6, kSupportPack, kFragmentBundle, kEpicPack, kLegendaryPack, kSacredPack, kFirstVipTier };
     static constexpr int kProductCount = 15;
 
     struct Contents {
@@ -30,6 +29,8 @@ public:
 
     static std::string GetId(int index);
     static const Contents& GetContents(int index);
+    /// Warns of a pack whose gear the hero may not wear yet; otherwise empty.
+    static std::string LevelHint(int index);
     /// In cents, for the records; the player is shown `PriceTexts`.
     static int GetPrice(int index);
     const std::string& GetTitle(int index) const { return titles.at(index); }

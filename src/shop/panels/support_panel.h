@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/panels/base_panel.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace talvor {
+
+class ShopBuyAnim;
+
+/// The offer panel: a carousel of one-time packs, or the VIP page, as `itemPageIndex` of `GameManager` asks. It closes
+/// at once when there is nothing to offer or the store has told no prices.
+class SupportPanel : public BasePanel {
+public:
+    /// The unbought packs that suit the hero's level.
+    static std::vector<int> PacksOnSale();
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnExit() override;
+
+private:
+    void SetBuyItem();
+    void MoveItems(bool left);
+    void ShowPlace();
+    void Choose(int product);
+    void Buy();
+    void BuyGiftsBack(int product);
+    void BuyError(int product);
+    /// A card is named after its product.
+    Object& Card(int product) const { return *cards->Find(std::to_string(product)); }
+
+    std::vector<int> showItems;
+    int showindex = 0;
+    int buyIndex = 7;
+    std::optional<Vec2> startpos;
+
+    Ref<Object> cards, pointRoot;
+    Ref<Button> button_Close, button_Buy, button_sub, button_L, button_R;
+    std::array<Ref<Button>, 3> vipTiers;
+    Ref<Text> text_Price;
+    Ref<ShopBuyAnim> buyAnim;
+    FIELDS(cards, pointRoot, button_Close, button_Buy, button_sub, button_L, button_R, vipTiers, text_Price, buyAnim);
+};
+
+/// The VIP page's three tabs, with each tier's price and contents.
+class VIPView : public Behaviour {
+public:
+    void OnFirstFrame() override;
+
+private:
+    static constexpr int kTiers = 3;
+
+    void Select(int tier);
+    Object& Tab(int tier) const { return *Owner().Find(fmt::format("Item_{}", tier)); }
+};
+
+}  // namespace talvor
