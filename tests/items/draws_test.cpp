@@ -62,10 +62,8 @@ TEST_F(DrawsTest, BuyingASkillRaisesTheHerosValueUntilTheCoinsRunOut) {
 TEST_F(DrawsTest, ASkillAtItsCapIsSoldNoMore) {
     Prepare([] { SetInfo::SetSkillsLevel(Skilltype::攻击速度加成, 19); });
     Open("SkillPanel", 11, 1'000'000'000, 0);
-    Drive().Drag({100, 200}, {100, 1000}, 0.5f);
-    Wait(1);
     const std::string row = kRows + "[6]";
-    Tap(row + "/Offer/Buy");
+    ScrollAndTap(row + "/Offer/Buy");
     EXPECT_EQ(SetInfo::Coin_Count(), 1'000'000'000 - (300 << 19));
     EXPECT_THAT(TextAt(row + "/Effect"), HasSubstr("110% (Max)"));
     EXPECT_THROW(Tap(row + "/Offer/Buy"), UsageError);

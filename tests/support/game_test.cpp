@@ -66,6 +66,31 @@ bool GameTest::WaitUntil(const std::function<bool()>& condition, float seconds) 
     return condition();
 }
 
+void GameTest::ScrollAndTap(std::string_view path) {
+    constexpr float kLongestDrag = 300, kMiddleEnough = 200;
+    const Vec2 middle = Screen::Size() / 2.0f;
+    for (int drags = 0; drags < 20; ++drags) {
+        const float above = FindInInterface(path)->Position().y - middle.y;
+        if (std::abs(above) < kMiddleEnough || (drags > 0 && FindTapPoint(*FindInInterface(path)).point)) break;
+        driver_->Drag(middle, middle - Vec2(0, std::clamp(above, -kLongestDrag, kLongestDrag)), 0.4f);
+        Wait(0.5f);
+    }
+    Tap(path);
+}
+
+void GameTest::TapText(std::string_view caption) {
+    const std::vector<InterfaceItem> items = ListInterface();
+    auto found = std::find_if(items.rbegin(), items.rend(), [&](const InterfaceItem& item) { return item.tappable && item.text == caption; });
+    if (found == items.rend()) throw UsageError(fmt::format("no control says {}", caption));
+    Tap(found->path);
+}
+
+void GameTest::SkipVideo() {
+    Wait(1);
+    Tap("VideoClip/Close");
+    Wait(1);
+}
+
 std::vector<std::string> GameTest::Panels() {
     std::vector<std::string> names;
     Read(names, driver_->State().At("panels"));

@@ -35,6 +35,13 @@ protected:
     /// Runs frames until the condition holds. False when the time ran out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
     void Tap(std::string_view path) { driver_->Tap(path); }
+    /// Drags the list that holds the control until it is in view, and taps it.
+    void ScrollAndTap(std::string_view path);
+    /// The topmost control with exactly this caption.
+    void TapText(std::string_view caption);
+    /// These two end a video that has just been asked for.
+    void WatchVideo() { Wait(6); }
+    void SkipVideo();
     void Back() { driver_->Key("back"); }
 
     /// Bottom first.

@@ -20,6 +20,8 @@
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
 #include "world/map/map_manager.h"
+#include "shop/gifts/home_ad_button.h"
+#include "shop/panels/support_panel.h"
 
 namespace talvor {
 namespace {
@@ -30,15 +32,7 @@ constexpr float kPetRange = 15;
 constexpr int kSecondsBetweenOffers = 300;
 constexpr int64_t kVibrationMilliseconds = 80;
 
-bool GiftPackOnSale() {
-    if (!SetInfo::Shop_Gifts_8()) return true;
-    if (SetInfo::PlayerLevel() >= SetInfo::Equip_Level_2) return !SetInfo::Shop_Gifts_11();
-    if (SetInfo::PlayerLevel() >= SetInfo::Equip_Level_1) return !SetInfo::Shop_Gifts_10();
-    return !SetInfo::Shop_Gifts_9() || (!SetInfo::IsFirstBuy() && !SetInfo::Shop_Gifts());
-}
-
 void OpenOffers() {
-    if (!TryLoad<Template>("UIPanel/SupportPanel")) return;  // PENDING(shop): remove this line.
     UIManager::Instance().PushPanel(UIPanelType::SupportPanel);
 }
 
@@ -139,7 +133,7 @@ void GameManager::ReLife(bool current) {
 void GameManager::currentRoom(int room) {
     stayTime = Clock::Time() - stayTime;
     las2 = std::exchange(lastRomm, std::exchange(mRoomID, room));
-    // PENDING(shop): if (room == 0 && HomeAd) HomeAd->ShowCoin(), with that handle as a member of this class.
+    if (room == 0 && HomeAd) HomeAd->ShowCoin();
     if (lastRomm < kFirstIsland && CountVisit(room)) ReportRoomChange();
 }
 
@@ -204,7 +198,7 @@ bool GameManager::IsInView(Vec3 point) const {
 void GameManager::ShowPage(int index) {
     if (isGM) return;
     itemPageIndex = index;
-    if (index >= 0 || GiftPackOnSale()) OpenOffers();
+    if (index >= 0 || !SupportPanel::PacksOnSale().empty()) OpenOffers();
 }
 
 void GameManager::needGuide_Skill(bool need) {

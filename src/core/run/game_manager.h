@@ -6,6 +6,7 @@
 namespace talvor {
 
 class CoinUIDrop;
+class HomeAdButton;
 
 /// Where the shop was last opened from.
 enum class ShopPath { none, 主界面icon, 主界面碰到神秘商人, 技能升级界面, 装备升级界面, 装备转盘, 神秘商人商店 };
@@ -94,6 +95,7 @@ public:
     int GetMaxExp(int level) const;
 
     // Pages.
+    Ref<HomeAdButton> HomeAd;  ///< The gift bubble, while there is a HUD.
     /// The offer panel's page: below 0 the gift packs, 0 VIP, 1 the support pack, 2 all packs.
     int itemPageIndex = -1;
     /// Opens the offer panel on that page; the gift packs only while one is on sale. Nothing in developer mode.

@@ -23,6 +23,7 @@
 #include "world/hub/npc_manager.h"
 #include "world/pets/pet_manager.h"
 #include "world/story/story_event_manager.h"
+#include "shop/sign_in/sign_in_manager.h"
 
 namespace talvor {
 namespace {
@@ -73,7 +74,7 @@ void GameRoot::OnCreate() {
 
 void GameRoot::InitStores() {
     LanguageManager::Init(*languageData);
-    // PENDING(shop): SignInManager::Init();
+    SignInManager::Init();
     BarManager::_instance->Init();
     MonsterInfo::Init(*monsterData);
     GameData::Init(*levelData);
@@ -145,7 +146,7 @@ void GameRoot::SettleConsent() {
 }
 
 void GameRoot::SetSignInTime() {
-    // PENDING(shop): SignInManager::QuitGame();
+    SignInManager::QuitGame();
 }
 
 void GameRoot::OnDestroy() {

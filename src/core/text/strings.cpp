@@ -1,5 +1,7 @@
 #include "core/text/strings.h"
 
+#include <fmt/core.h>
+
 namespace talvor {
 
 std::string Replace(std::string_view text, std::string_view mark, std::string_view replacement) {
@@ -25,6 +27,10 @@ std::string StripTags(std::string_view text) {
     for (size_t close; (close = text.find('>', text.find('<'))) != text.npos; text.remove_prefix(close + 1))
         result.append(text.substr(0, text.find('<')));
     return result.append(text);
+}
+
+std::string MinutesAndSeconds(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 }  // namespace talvor

@@ -16,4 +16,7 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// The text without anything between "<" and ">".
 std::string StripTags(std::string_view text);
 
+/// "04:59"; the minutes do not stop at 59.
+std::string MinutesAndSeconds(int seconds);
+
 }  // namespace talvor

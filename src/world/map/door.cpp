@@ -16,6 +16,7 @@
 #include "shop/panels/revivew_tool.h"
 #include "world/hub/npc_manager.h"
 #include "world/map/room_model.h"
+#include "shop/gifts/home_ad_button.h"
 
 namespace talvor {
 namespace {
@@ -122,7 +123,7 @@ void Door::PayShort(const Side& side) {
     SetInfo::Cost_Coin(free + paid);
     ShowPayment(side, free + paid);
     SkillMsgUI::_instance->ShowSkill(LanguageManager::GetTextByKey(LanguageKey::金币不足));
-    // PENDING(shop): if (GameManager::instance->HomeAd) GameManager::instance->HomeAd->ShowCoin();
+    if (GameManager::instance->HomeAd) GameManager::instance->HomeAd->ShowCoin();
     ReportSpent(UXMTool::kFreeCoins, free);
     ReportSpent(UXMTool::kPaidCoins, paid);
 }

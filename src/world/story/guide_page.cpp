@@ -9,6 +9,7 @@
 #include "items/screens/compose_panel.h"
 #include "items/screens/equ_panel.h"
 #include "items/screens/equi_msg_panel.h"
+#include "items/skills/skill_panel.h"
 
 namespace talvor {
 namespace {
@@ -72,7 +73,7 @@ void GuidePage::OnButtonCLicked() {
         case GuideType::home_equipment:
         case GuideType::home_compose: panels.PushPanel(UIPanelType::EquPanel); break;
         case GuideType::skill_skill:
-            // PENDING(draws): target->Get<SkillPanel>()->Guide();
+            target->Get<SkillPanel>()->Guide();
             GameManager::instance->needGuide_Skill(false);
             SetInfo::CanGuideSkill(false);
             break;

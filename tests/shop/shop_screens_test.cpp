@@ -1,0 +1,244 @@
+#include "core/run/game_manager.h"
+#include "core/save/set_info.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/scroll_view.h"
+#include "items/store/equipment_manager.h"
+#include "shop/panels/support_panel.h"
+#include "shop/sign_in/sign_in_manager.h"
+#include "shop/store/shop_manager.h"
+#include "tests/support/game_test.h"
+#include "shop/panels/shop_panel.h"
+
+namespace talvor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kList = "ShopPanel/Body/Content/";
+
+struct ShopScreensTest : GameTest {
+    void OpenShop() { Tap("GamePanel/Bt_Group/Button_Shop"); }
+    void TapInList(const std::string& path) { ScrollAndTap(kList + path); }
+    void AnswerStore(const std::string& button) {
+        Wait(0.5f);
+        Tap("StoreSheet/Sheet/" + button);
+        Wait(0.2f);
+    }
+    static int Held(int id) {
+        return EquipmentManager::GetMatSize(id) + int(std::ranges::count(EquipmentManager::equipmentInBag, id, &Equipment::id));
+    }
+    /// Makes a purchase and checks that it brings just what the catalogue says.
+    void ExpectGrants(int product, const std::function<void()>& buy) {
+        SCOPED_TRACE(product);
+        const ShopManager::Contents& contents = ShopManager::GetContents(product);
+        const int64_t gems = SetInfo::Gem_Paied(), coins = SetInfo::Coin_Paied();
+        std::vector<int> held;
+        for (int item : contents.items) held.push_back(Held(item));
+        buy();
+        AnswerStore("Buy");
+        EXPECT_EQ(SetInfo::Gem_Paied() - gems, contents.gems);
+        EXPECT_EQ(SetInfo::Coin_Paied() - coins, contents.coins);
+        for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(Held(contents.items[i]) - held[i], contents.countOfEach);
+        EXPECT_THAT(Events(), HasSubstr(ShopManager::GetId(product)));
+    }
+};
+
+TEST_F(ShopScreensTest, EveryProductInTheListGrantsWhatItsCardShows) {
+    StartPlaying();
+    OpenShop();
+    EXPECT_FALSE(FindInInterface(kList + "Support")->Active());
+    TapInList("GemPacks/Gems0/Buy");
+    AnswerStore("Cancel");
+    EXPECT_EQ(SetInfo::Gem_Count(), 0);
+    EXPECT_TRUE(SetInfo::IsFirstBuy());
+    for (int pack = 0; pack < ShopManager::kGemPacks; ++pack) {
+        const std::string card = fmt::format("GemPacks/Gems{}/", pack);
+        ExpectGrants(pack, [&] { TapInList(card + "Buy"); });
+        EXPECT_EQ(TextAt(kList + card + "Amount"), N0(ShopManager::GetContents(pack).gems));
+    }
+    Back();
+    for (int product = ShopManager::kSupportPack; std::string card : {"Support", "Fragments", "Epic", "Legendary", "Sacred"}) {
+        OpenShop();
+        ExpectGrants(product++, [&] { TapInList(card + "/Buy"); });
+        EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "GamePanel"; }, 3));
+    }
+    Restart();
+    EXPECT_EQ(Held(20205), 1);
+    EXPECT_TRUE(SupportPanel::PacksOnSale().empty());
+}
+
+TEST_F(ShopScreensTest, EachVipTierGrantsItsContents) {
+    StartPlaying();
+    for (int tier = 0; tier < 3; ++tier) {
+        SetInfo::Shop_VIP(false);
+        Restart();
+        Tap("GamePanel/Offers/Button_Vip");
+        Tap(fmt::format("SupportPanel/Cards/12/Item_{}", tier));
+        ExpectGrants(ShopManager::kFirstVipTier + tier, [&] { Tap("SupportPanel/Cards/12/Subscribe"); });
+        EXPECT_TRUE(SetInfo::Shop_VIP());
+        // The fly-in closes its own panel, not the one that has come on top.
+        Drive().Push("SetPanel");
+        Wait(3);
+        EXPECT_THAT(Panels(), ElementsAre("GamePanel", "SetPanel"));
+    }
+}
+
+TEST_F(ShopScreensTest, TheCarouselSellsTheCardInTheMiddle) {
+    StartPlaying();
+    GameManager::instance->ShowPage(-1);
+    Wait(0.1f);
+    EXPECT_EQ(TextAt("SupportPanel/Btn_Buy"), "$4.99");
+    Drive().Drag({200, 700}, {560, 700}, 0.1f);
+    EXPECT_EQ(TextAt("SupportPanel/Btn_Buy"), "$4.99");
+    Drive().Drag({560, 700}, {200, 700}, 0.1f);
+    Wait(1.1f);
+    ExpectGrants(ShopManager::kFragmentBundle, [&] { Tap("SupportPanel/Btn_Buy"); });
+}
+
+TEST_F(ShopScreensTest, OfferPagesFollowLevelAndPurchases) {
+    struct Case {
+        int page, level;
+        bool hasBought;
+        std::vector<std::string> cards;
+    };
+    StartPlaying();
+    for (const Case& c : {Case{-1, 3, true, {"7", "8", "9"}}, Case{-1, 12, false, {"8", "10"}}, Case{-1, 25, false, {"8", "11"}},
+                          Case{2, 4, false, {"10"}}, Case{2, 4, true, {"7", "10"}}, Case{2, 5, true, {}}, Case{1, 0, false, {"7"}}}) {
+        SetInfo::PlayerLevel(GameManager::instance->PlayerLevel = c.level);
+        SetInfo::IsFirstBuy(!c.hasBought);
+        SetInfo::MaxPrice(c.hasBought ? 99 : 0);
+        GameManager::instance->ShowPage(c.page);
+        Wait(0.1f);
+        std::vector<std::string> cards;
+        if (Ref<Object> holder = FindInInterface("SupportPanel/Cards"))
+            for (const Object* card : holder->Children())
+                if (card->Active()) cards.push_back(card->Name());
+        EXPECT_EQ(cards, c.cards) << "page " << c.page << " at level " << c.level;
+        Back();
+    }
+}
+
+TEST_F(ShopScreensTest, APurchaseThatOutlivesItsPanelIsStillGranted) {
+    StartPlaying();
+    OpenShop();
+    TapInList("Epic/Buy");
+    FindComponent<ShopPanel>()->CloseSelf();
+    AnswerStore("Buy");
+    EXPECT_EQ(Held(30003), 1);
+}
+
+TEST_F(ShopScreensTest, GemOffersNeedTheirGemsAndTakeFreeOnesFirst) {
+    Prepare([] {
+        SetInfo::Gem_Free(100);
+        SetInfo::Gem_Paied(599);
+    });
+    StartPlaying();
+    OpenShop();
+    TapInList("CoinOffers/Coins1/Buy");
+    EXPECT_EQ(SetInfo::Coin_Paied(), 100'000);
+    EXPECT_EQ(SetInfo::Gem_Paied(), 399);
+    EXPECT_THAT(Events(), HasSubstr("5,19,2,300,0"));
+    TapInList("ExpOffers/Exp2/Buy");
+    EXPECT_EQ(SetInfo::Experience(), 0);
+    EXPECT_THAT(Events(), HasSubstr("0,1,1,经验20,6,400,1,"));
+    TapInList("ExpOffers/Exp1/Buy");
+    EXPECT_EQ(SetInfo::Experience(), 20);
+    EXPECT_EQ(SetInfo::Gem_Count(), 199);
+}
+
+TEST_F(ShopScreensTest, FiveFreeRewardsADayEachAMinuteApart) {
+    StartPlaying();
+    OpenShop();
+    for (int claim = 0; claim < 5; ++claim) {
+        for (std::string button : {"CoinOffers/Coins0/Buy", "ExpOffers/Exp0/Buy"}) {
+            TapInList(button);
+            claim == 0 ? SkipVideo() : WatchVideo();
+        }
+        EXPECT_EQ(TextAt(kList + "CoinOffers/Coins0/Countdown").empty(), claim == 4);
+        TapInList("CoinOffers/Coins0/Buy");
+        EXPECT_EQ(SetInfo::FreeCoinCount(), claim + 1);
+        Wait(61);
+    }
+    EXPECT_EQ(SetInfo::Coin_Count(), 4 * 600);
+    EXPECT_EQ(SetInfo::Experience(), 4 * 3);
+    EXPECT_EQ(TextAt(kList + "CoinOffers/Coins0/Buy"), "0/5");
+
+    Quit();
+    options.now = options.now.AddDays(1);
+    StartPlaying();
+    OpenShop();
+    TapInList("CoinOffers/Coins0/Buy");
+    WatchVideo();
+    EXPECT_EQ(SetInfo::Coin_Count(), 5 * 600);
+}
+
+TEST_F(ShopScreensTest, DoubleExperienceRunsOut) {
+    StartPlaying();
+    Tap("GamePanel/Offers/DoubleExp");
+    SkipVideo();
+    EXPECT_EQ(SetInfo::doubleTimer(), 0);
+    Tap("GamePanel/Offers/DoubleExp");
+    WatchVideo();
+    EXPECT_THAT(TextAt("GamePanel/Offers/DoubleExp/Label"), testing::StartsWith("04:5"));
+    Restart();
+    GameManager::instance->AddExp(5);
+    Wait(300);
+    GameManager::instance->AddExp(5);
+    EXPECT_EQ(SetInfo::Experience(), 15);
+    EXPECT_EQ(TextAt("GamePanel/Offers/DoubleExp/Label"), "00:00");
+}
+
+TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {
+    StartPlaying();
+    const std::string bubble = "GamePanel/Offers/Gift/Bubble";
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(WaitUntil([&] { return FindInInterface(bubble)->Active(); }, 52)) << round;
+        EXPECT_EQ(SetInfo::Coin_Count(), 0);
+        Tap(bubble);
+        if (round == 0) {
+            Back();
+            continue;
+        }
+        Tap("HomeGiftPanel/Window/Body/Answers/Watch");
+        round == 1 ? SkipVideo() : WatchVideo();
+    }
+    EXPECT_EQ(SetInfo::Coin_Count(), 600);
+}
+
+TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
+    auto day = [](int index, const char* button) { return fmt::format("SignInPanel/Window/Body/Day{}/{}", index, button); };
+    auto answer = [&](bool doubled) {
+        TapText(doubled ? "Double" : "Claim");
+        if (doubled) WatchVideo();
+    };
+    for (int today : {0, 2, 3, 4, 5, 6, 7}) {
+        options.now = DateTime::From(2026, 3, 2 + today, 9);
+        StartPlaying();
+        Drive().Push("SignInPanel");
+        if (today == 2) {
+            Tap(day(1, "MakeUp"));
+            SkipVideo();
+            EXPECT_TRUE(SignInManager::GetDail(1).miss);
+            Tap(day(1, "MakeUp"));
+            WatchVideo();
+            answer(true);
+        }
+        Tap(day(today % 7, "Claim"));
+        answer(today == 4);
+        EXPECT_THROW(Tap(day(today % 7, "Claim")), UsageError);
+        Quit();
+    }
+    options.now = DateTime::From(2026, 2, 23, 9);
+    StartPlaying();
+    EXPECT_EQ(SetInfo::Coin_Count(), 1000 + 2 * 50'000 + 170'000 + 200'000);
+    EXPECT_EQ(SetInfo::Gem_Count(), 183);
+    EXPECT_THAT((std::vector{Held(20003), Held(20104), Held(20205)}), ElementsAre(1, 2, 1));
+    EXPECT_THAT(Events(), HasSubstr("2,金币,100000"));
+    // The clock now stands a week before the calendar began.
+    Drive().Push("SignInPanel");
+    for (int row = 0; row < SignInManager::kDays; ++row) EXPECT_FALSE(SignInManager::GetDail(row).canGet || SignInManager::GetDail(row).miss);
+}
+
+}  // namespace
+}  // namespace talvor
