@@ -46,7 +46,7 @@ TEST_F(DrawsTest, BuyingASkillRaisesTheHerosValueUntilTheCoinsRunOut) {
     StartPlaying();
     const float attack = PlayerController::_instance->Attack();
     Tap("GamePanel/Bt_Group/Button_Skill");
-    EXPECT_EQ(TextAt(kRows + "/Effect"), "Attack 100 → 150");
+    EXPECT_EQ(TextAt(kRows + "/Effect"), "Attack\n100 → 150");
     EXPECT_EQ(TextAt(kRows + "[2]/Locked/Label"), "Level 4");
     Tap(kRows + "/Offer/Buy");
     EXPECT_EQ(SetInfo::Coin_Count(), 0);

@@ -97,7 +97,7 @@ Routine RandomPanel::PlayAnim() {
     point->Active(true);
     for (int index : std::vector(ids)) {
         point->LocalPosition(points.at(index)->Owner().LocalPosition());
-        SoundManager::instance()->PlaySound2(Load<Sound>("ui_wheel_tick"));
+        SoundManager::instance()->PlaySound2(Load<Sound>("sounds/ui_wheel_tick"));
         co_await RealSeconds(kHopSeconds);
     }
     SoundManager::instance()->UpLevel();
