@@ -23,8 +23,9 @@ TEST_F(ProgramsTest, APlayerClicksInARealWindowAndQuits) {
     ASSERT_NE(agree, Vec2());
     Quit();
 
-    ShellResult run = RunShell(fmt::format("LANG=C.UTF-8 xvfb-run -a '{}/tests/app/click_in_window.sh' {} {} {} {}", TALVOR_SOURCE_DIR,
-                                           Program("talvor"), options.saveDir, int(agree.x), int(agree.y)));
+    ShellResult run =
+        RunShell(fmt::format("LANG=C.UTF-8 xvfb-run -a '{}/tests/app/click_in_window.sh' {} {} {} {}",
+                             TALVOR_SOURCE_DIR, Program("talvor"), options.saveDir, int(agree.x), int(agree.y)));
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -35,8 +36,10 @@ TEST_F(ProgramsTest, TwoRunsWithOneSeedGiveTheSameStatesAndPicture) {
         std::string folder = options.saveDir + "/" + name;
         std::filesystem::create_directory(folder);
         std::filesystem::copy(options.saveDir + "/save.db", folder);
-        ShellResult run = RunDriver("--seed 7 --size 360x640 --save-dir " + folder,
-                                    "wait 5\\ngive 20000 1 1\\nplace 0 0 42\\ndrag 360 300 420 400 1\\nstate\\nwait 2\\nstate\\nshot " + folder + "/end.png\\n");
+        ShellResult run = RunDriver(
+            "--seed 7 --size 360x640 --save-dir " + folder,
+            "wait 5\\ngive 20000 1 1\\nplace 0 0 42\\ndrag 360 300 420 400 1\\nstate\\nwait 2\\nstate\\nshot " +
+                folder + "/end.png\\n");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return std::pair(run.output, Bitmap::Read(folder + "/end.png").pixels);
     };
@@ -49,16 +52,14 @@ TEST_F(ProgramsTest, BadInputGetsOneClearMessage) {
     struct Case {
         const char *arguments, *script, *message;
     };
-    for (Case bad : {Case{"--size 0x5", "", "--size: '0x5' is not a size"},
-                     Case{"--seed", "", "--seed needs a value"},
-                     Case{"--now yesterday", "", "--now: 'yesterday' is not a time"},
-                     Case{"--scene Nowhere", "", "there is no scene Nowhere"},
-                     Case{"--fast", "", "unknown option --fast"},
-                     Case{"", "dance\\n", R"({"ok":false,"error":"dance: unknown command)"},
-                     Case{"", "wait -1\\n", "the time is out of range"},
-                     Case{"", "drag 1 2 3\\n", "expected drag X1 Y1 X2 Y2 SECONDS"},
-                     Case{"", "tap No/Such\\n", "there is no No/Such"},
-                     Case{"", "give 12345 1 1\\n", "there is no such item"}}) {
+    for (Case bad :
+         {Case{"--size 0x5", "", "--size: '0x5' is not a size"}, Case{"--seed", "", "--seed needs a value"},
+          Case{"--now yesterday", "", "--now: 'yesterday' is not a time"},
+          Case{"--scene Nowhere", "", "there is no scene Nowhere"}, Case{"--fast", "", "unknown option --fast"},
+          Case{"", "dance\\n", R"({"ok":false,"error":"dance: unknown command)"},
+          Case{"", "wait -1\\n", "the time is out of range"},
+          Case{"", "drag 1 2 3\\n", "expected drag X1 Y1 X2 Y2 SECONDS"},
+          Case{"", "tap No/Such\\n", "there is no No/Such"}, Case{"", "give 12345 1 1\\n", "there is no such item"}}) {
         ShellResult run = RunDriver(bad.arguments, bad.script);
         EXPECT_GT(run.exitCode, 0) << bad.message;
         EXPECT_THAT(run.output, HasSubstr(bad.message));
@@ -66,7 +67,8 @@ TEST_F(ProgramsTest, BadInputGetsOneClearMessage) {
 }
 
 TEST_F(ProgramsTest, TheGameSaysWhyItCannotStart) {
-    ShellResult blind = RunShell("env -u DISPLAY -u WAYLAND_DISPLAY " + Program("talvor") + " --save-dir " + options.saveDir);
+    ShellResult blind =
+        RunShell("env -u DISPLAY -u WAYLAND_DISPLAY " + Program("talvor") + " --save-dir " + options.saveDir);
     EXPECT_EQ(blind.exitCode, 2);
     EXPECT_THAT(blind.output, HasSubstr("display"));
 

@@ -11,8 +11,9 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr Skilltype kTalents[] = {Skilltype::攻击力, Skilltype::生命上限, Skilltype::生命回复加成, Skilltype::吸血比例, Skilltype::攻击速度加成,
-                                  Skilltype::暴击率, Skilltype::攻击距离, Skilltype::伤害减免, Skilltype::装备强化};
+constexpr Skilltype kTalents[] = {Skilltype::攻击力,   Skilltype::生命上限,     Skilltype::生命回复加成,
+                                  Skilltype::吸血比例, Skilltype::攻击速度加成, Skilltype::暴击率,
+                                  Skilltype::攻击距离, Skilltype::伤害减免,     Skilltype::装备强化};
 const std::string kRows = "SkillPanel/List/Content/SkillItem";
 const std::string kAwaken = "RandomPanel/Body/Board/Awaken";
 
@@ -91,8 +92,8 @@ TEST_F(DrawsTest, ADrawRaisesTheOnlyTalentThatCanStillRise) {
 
 TEST_F(DrawsTest, WhatWasPaidForComesOnceHoweverTheScreenCloses) {
     Open("RandomPanel", 9, 0, 2000);
-    const std::function<void(const std::string&)> interruptions[] = {
-        [&](auto&) { Back(); }, [&](auto&) { Restart(); }, [&](auto&) { Drive().Away(5); }};
+    const std::function<void(const std::string&)> interruptions[] = {[&](auto&) { Back(); }, [&](auto&) { Restart(); },
+                                                                     [&](auto&) { Drive().Away(5); }};
     for (const auto& interrupt : interruptions) {
         for (std::string panel : {"RandomPanel", "BoxPanel"}) {
             while (TopPanel() != "GamePanel") Back();

@@ -3,11 +3,11 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
 #include "items/store/equipment_manager.h"
+#include "shop/panels/shop_panel.h"
 #include "shop/panels/support_panel.h"
 #include "shop/sign_in/sign_in_manager.h"
 #include "shop/store/shop_manager.h"
 #include "tests/support/game_test.h"
-#include "shop/panels/shop_panel.h"
 
 namespace talvor {
 namespace {
@@ -26,7 +26,8 @@ struct ShopScreensTest : GameTest {
         Wait(0.2f);
     }
     static int Held(int id) {
-        return EquipmentManager::GetMatSize(id) + int(std::ranges::count(EquipmentManager::equipmentInBag, id, &Equipment::id));
+        return EquipmentManager::GetMatSize(id) +
+               int(std::ranges::count(EquipmentManager::equipmentInBag, id, &Equipment::id));
     }
     /// Makes a purchase and checks that it brings just what the catalogue says.
     void ExpectGrants(int product, const std::function<void()>& buy) {
@@ -58,7 +59,8 @@ TEST_F(ShopScreensTest, EveryProductInTheListGrantsWhatItsCardShows) {
         EXPECT_EQ(TextAt(kList + card + "Amount"), N0(ShopManager::GetContents(pack).gems));
     }
     Back();
-    for (int product = ShopManager::kSupportPack; std::string card : {"Support", "Fragments", "Epic", "Legendary", "Sacred"}) {
+    for (int product = ShopManager::kSupportPack;
+         std::string card : {"Support", "Fragments", "Epic", "Legendary", "Sacred"}) {
         OpenShop();
         ExpectGrants(product++, [&] { TapInList(card + "/Buy"); });
         EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "GamePanel"; }, 3));
@@ -103,8 +105,9 @@ TEST_F(ShopScreensTest, OfferPagesFollowLevelAndPurchases) {
         std::vector<std::string> cards;
     };
     StartPlaying();
-    for (const Case& c : {Case{-1, 3, true, {"7", "8", "9"}}, Case{-1, 12, false, {"8", "10"}}, Case{-1, 25, false, {"8", "11"}},
-                          Case{2, 4, false, {"10"}}, Case{2, 4, true, {"7", "10"}}, Case{2, 5, true, {}}, Case{1, 0, false, {"7"}}}) {
+    for (const Case& c :
+         {Case{-1, 3, true, {"7", "8", "9"}}, Case{-1, 12, false, {"8", "10"}}, Case{-1, 25, false, {"8", "11"}},
+          Case{2, 4, false, {"10"}}, Case{2, 4, true, {"7", "10"}}, Case{2, 5, true, {}}, Case{1, 0, false, {"7"}}}) {
         SetInfo::PlayerLevel(GameManager::instance->PlayerLevel = c.level);
         SetInfo::IsFirstBuy(!c.hasBought);
         SetInfo::MaxPrice(c.hasBought ? 99 : 0);
@@ -207,7 +210,9 @@ TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {
 }
 
 TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
-    auto day = [](int index, const char* button) { return fmt::format("SignInPanel/Window/Body/Day{}/{}", index, button); };
+    auto day = [](int index, const char* button) {
+        return fmt::format("SignInPanel/Window/Body/Day{}/{}", index, button);
+    };
     auto answer = [&](bool doubled) {
         TapText(doubled ? "Double" : "Claim");
         if (doubled) WatchVideo();
@@ -222,22 +227,23 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
             EXPECT_TRUE(SignInManager::GetDail(1).miss);
             Tap(day(1, "MakeUp"));
             WatchVideo();
-            answer(true);
+            Wait(2);
         }
         Tap(day(today % 7, "Claim"));
-        answer(today == 4);
+        answer(today == 4 || today == 5);
         EXPECT_THROW(Tap(day(today % 7, "Claim")), UsageError);
         Quit();
     }
     options.now = DateTime::From(2026, 2, 23, 9);
     StartPlaying();
-    EXPECT_EQ(SetInfo::Coin_Count(), 1000 + 2 * 50'000 + 170'000 + 200'000);
+    EXPECT_EQ(SetInfo::Coin_Count(), 1000 + 50'000 + 2 * 170'000 + 200'000);
     EXPECT_EQ(SetInfo::Gem_Count(), 183);
     EXPECT_THAT((std::vector{Held(20003), Held(20104), Held(20205)}), ElementsAre(1, 2, 1));
-    EXPECT_THAT(Events(), HasSubstr("2,金币,100000"));
+    EXPECT_THAT(Events(), HasSubstr("6,金币,340000"));
     // The clock now stands a week before the calendar began.
     Drive().Push("SignInPanel");
-    for (int row = 0; row < SignInManager::kDays; ++row) EXPECT_FALSE(SignInManager::GetDail(row).canGet || SignInManager::GetDail(row).miss);
+    for (int row = 0; row < SignInManager::kDays; ++row)
+        EXPECT_FALSE(SignInManager::GetDail(row).canGet || SignInManager::GetDail(row).miss);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ struct WheelTest : GameTest {
         auto slots = FindObject("Disc")->GetAllInChildren<ItemFrame>();
         return *std::ranges::max_element(slots, {}, [](Ref<ItemFrame> slot) { return slot->Position().y; });
     }
-    void AwaitResult() { ASSERT_TRUE(WaitUntil([&] { return Shows("You Won!"); }, 20)); }
+    void AwaitResult() {
+        ASSERT_TRUE(WaitUntil([&] { return Shows("You Won!"); }, 20));
+    }
 };
 
 TEST_F(WheelTest, ACycleOfTenFollowsTheScheduleAndStopsOnWhatItPays) {

@@ -80,7 +80,8 @@ void GameTest::ScrollAndTap(std::string_view path) {
 
 void GameTest::TapText(std::string_view caption) {
     const std::vector<InterfaceItem> items = ListInterface();
-    auto found = std::find_if(items.rbegin(), items.rend(), [&](const InterfaceItem& item) { return item.tappable && item.text == caption; });
+    auto found = std::find_if(items.rbegin(), items.rend(),
+                              [&](const InterfaceItem& item) { return item.tappable && item.text == caption; });
     if (found == items.rend()) throw UsageError(fmt::format("no control says {}", caption));
     Tap(found->path);
 }

@@ -19,9 +19,9 @@
 #include "shop/analytics/adjust_manager.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
-#include "world/map/map_manager.h"
 #include "shop/gifts/home_ad_button.h"
 #include "shop/panels/support_panel.h"
+#include "world/map/map_manager.h"
 
 namespace talvor {
 namespace {

@@ -20,7 +20,9 @@ int ItemOf(EquipmentQuality quality) {
 
 }  // namespace
 
-int Small() { return ItemOf(Random::Range(0, 10) > 6 ? 绿 : 白); }
+int Small() {
+    return ItemOf(Random::Range(0, 10) > 6 ? 绿 : 白);
+}
 
 int Big(bool surelyPurple) {
     const int roll = Random::Range(0, 100);

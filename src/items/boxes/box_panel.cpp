@@ -40,7 +40,9 @@ constexpr float kRevealGap = 0.3f, kAdmireSeconds = 1.6f;
 
 constexpr Saved<DateTime> LastTime{"BoxPanelTimePoint"};
 
-void CountBigBox() { SetInfo::BoxPlusCount(SetInfo::BoxPlusCount() + 1); }
+void CountBigBox() {
+    SetInfo::BoxPlusCount(SetInfo::BoxPlusCount() + 1);
+}
 
 }  // namespace
 
@@ -83,7 +85,9 @@ void BoxPanel::CheckTimer() {
     LastTime(today);
 }
 
-int BoxPanel::Price(Kind kind) { return kTerms[kind].price + (kind == kTen ? kTenBoxSurcharge * SetInfo::ShopBoxCount() : 0); }
+int BoxPanel::Price(Kind kind) {
+    return kTerms[kind].price + (kind == kTen ? kTenBoxSurcharge * SetInfo::ShopBoxCount() : 0);
+}
 
 void BoxPanel::OnGemChanged(int64_t /*old*/, int64_t curry) {
     text_Gem->Value(Number2StringUtils::FormatCurrency(curry, 2));
@@ -100,7 +104,8 @@ void BoxPanel::UpdateButton() {
     }
     std::vector<std::string> pieces = Split(LanguageManager::GetTextByKey(LanguageKey::游戏界面_25), '&');
     pieces.resize(2);
-    text_Plus_Time->Value(fmt::format("{}<color=#45F2FF> {} </color>{}", pieces[0], kBigBoxesToPurple - SetInfo::BoxPlusCount(), pieces[1]));
+    text_Plus_Time->Value(fmt::format("{}<color=#45F2FF> {} </color>{}", pieces[0],
+                                      kBigBoxesToPurple - SetInfo::BoxPlusCount(), pieces[1]));
     ChangeKey();
 }
 
@@ -136,7 +141,8 @@ void BoxPanel::OpenMinbyKey() {
 }
 
 void BoxPanel::multipleKey() {
-    const int count = std::min({EquipmentManager::GetMatSize(item_id::kSmallKey), kMostKeysAtOnce, EquipmentManager::EmptyCount()});
+    const int count =
+        std::min({EquipmentManager::GetMatSize(item_id::kSmallKey), kMostKeysAtOnce, EquipmentManager::EmptyCount()});
     if (count <= 0) return;
     EquipmentManager::MinusItem(item_id::kSmallKey, count);
     std::vector<int> items(count);
@@ -235,8 +241,11 @@ void BoxPanel::GrantUpTo(size_t count) {
     if (granted_ < equIds.size()) return;
     EquipmentManager::SetUIEnd();
     using enum equiCauseEnum;
-    UXMTool::UploadEquipmentChange(!single ? 神秘商人商店_黄金_获得 : boxIndex == kSmall ? 神秘商人商店_普通_获得 : 神秘商人商店_稀有_获得, true,
-                                   EquipmentManager::changed_ui.ToStringArray(), EquipmentManager::old_ui.ToStringArray(),
+    UXMTool::UploadEquipmentChange(!single              ? 神秘商人商店_黄金_获得
+                                   : boxIndex == kSmall ? 神秘商人商店_普通_获得
+                                                        : 神秘商人商店_稀有_获得,
+                                   true, EquipmentManager::changed_ui.ToStringArray(),
+                                   EquipmentManager::old_ui.ToStringArray(),
                                    EquipmentManager::currend_ui.ToStringArray(), 0);
 }
 

@@ -84,9 +84,10 @@ private:
     Ref<BoxEquiItem> singleItem;
     std::vector<Ref<BoxEquiItem>> boxEquiItems;
     Asset<Sound> clip_Open, clip_Get;
-    FIELDS(offers, button_BoxMin_Key, button_BoxPlus_Key, button_BoxMin_Ad, button_Close, button_CloseShowPanel, text_Gem,
-           price_Max0, price_Max1, text_Plus_Time, showPanel, box, singlePanel, multiplePanel, image_Box_Closed,
-           image_Box_Opend, image_Box_Up, image_Light, colors, singleItem, boxEquiItems, clip_Open, clip_Get);
+    FIELDS(offers, button_BoxMin_Key, button_BoxPlus_Key, button_BoxMin_Ad, button_Close, button_CloseShowPanel,
+           text_Gem, price_Max0, price_Max1, text_Plus_Time, showPanel, box, singlePanel, multiplePanel,
+           image_Box_Closed, image_Box_Opend, image_Box_Up, image_Light, colors, singleItem, boxEquiItems, clip_Open,
+           clip_Get);
 };
 
 }  // namespace talvor

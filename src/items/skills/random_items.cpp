@@ -19,7 +19,9 @@ struct TalentRule {
     std::string_view suffix;  ///< Those with one are shown in per cent.
     const char* userProperty;
 
-    std::string Total(float bonus, int level) const { return format(bonus * float(level) * (suffix.empty() ? 1.0f : 100.0f)); }
+    std::string Total(float bonus, int level) const {
+        return format(bonus * float(level) * (suffix.empty() ? 1.0f : 100.0f));
+    }
 };
 
 template <auto& attribute>
@@ -77,7 +79,8 @@ void RandomItems::SetMsg(Text& title, Text& about, Text& gain) {
     title.Value(LanguageManager::GetTextByKey(LanguageKey::技能_0, int(skilltype)));
     about.Value(LanguageManager::GetTextByKey(LanguageKey::技能说明_0, int(skilltype)));
     if (const TalentRule* rule = RuleOf(skilltype)) {
-        gain.Value(fmt::format("{0}{2} -> <color=#29AE22>{1}{2}</color>", rule->Total(addtion, level - 1), rule->Total(addtion, level), rule->suffix.substr(0, 1)));
+        gain.Value(fmt::format("{0}{2} -> <color=#29AE22>{1}{2}</color>", rule->Total(addtion, level - 1),
+                               rule->Total(addtion, level), rule->suffix.substr(0, 1)));
         rule->raise(addtion);
         UXMTool::Set_Customize_Int(rule->userProperty, level);
     }

@@ -17,7 +17,9 @@ constexpr int kPrice = 1;
 constexpr float kHopSeconds = 0.1f;
 constexpr int kOnEntering = 1, kAfterDraw = 2;
 
-int PointsHeld() { return EquipmentManager::GetMatSize(item_id::kTalentPoint); }
+int PointsHeld() {
+    return EquipmentManager::GetMatSize(item_id::kTalentPoint);
+}
 
 std::vector<std::string> Pieces(LanguageKey key, size_t count) {
     std::vector<std::string> pieces = Split(LanguageManager::GetTextByKey(key), '&');
@@ -38,7 +40,8 @@ void RandomPanel::OnFirstFrame() {
     const auto rules = Pieces(LanguageKey::主页_49, 3), earning = Pieces(LanguageKey::主页_50, 4);
     text_Help_0->Value(rules[0]);
     text_Help_1->Value(fmt::format("{}<color=#00FDFF>{}</color>", rules[1], rules[2]));
-    text_Help_2->Value(fmt::format("<color=#00FDFF>{}</color>{}<color=#00FDFF>{}</color>", earning[1], earning[2], earning[3]));
+    text_Help_2->Value(
+        fmt::format("<color=#00FDFF>{}</color>{}<color=#00FDFF>{}</color>", earning[1], earning[2], earning[3]));
 }
 
 void RandomPanel::OnEnter() {
@@ -55,7 +58,8 @@ void RandomPanel::OnExit() {
 }
 
 void RandomPanel::ReportShown(int how) const {
-    UXMTool::UploadUXMEvent(UXMEventType::天赋模块_天赋页展示, UXMTool::Fields(how, 1, SetInfo::PlayerLevel() + 1, PointsHeld()));
+    UXMTool::UploadUXMEvent(UXMEventType::天赋模块_天赋页展示,
+                            UXMTool::Fields(how, 1, SetInfo::PlayerLevel() + 1, PointsHeld()));
 }
 
 void RandomPanel::UpteUI() {
@@ -79,8 +83,9 @@ void RandomPanel::Run() {
     AdjustManager::Send(AdJustEventEnum::_1_star_talent_act);
     button_Start->Owner().Active(false);
     EquipmentManager::MinusItem(item_id::kTalentPoint, kPrice);
-    UXMTool::UploadUXMEvent(UXMEventType::天赋模块_玩天赋转盘,
-                            UXMTool::Fields(UXMPlaycount > 1 ? 2 : 1, 1, kPrice, SetInfo::PlayerLevel() + 1, PointsHeld(), UXMPlaycount));
+    UXMTool::UploadUXMEvent(
+        UXMEventType::天赋模块_玩天赋转盘,
+        UXMTool::Fields(UXMPlaycount > 1 ? 2 : 1, 1, kPrice, SetInfo::PlayerLevel() + 1, PointsHeld(), UXMPlaycount));
     ++UXMPlaycount;
     ids = RandomArr(idexs);
     StartRoutine(&RandomPanel::PlayAnim);

@@ -52,8 +52,8 @@ private:
     Ref<Text> text_Size, text_Price, title, msg_0, msg_1, text_Help_0, text_Help_1, text_Help_2;
     Ref<Image> icon;
     Ref<RandomSkillMsg> msgbox;
-    FIELDS(points, button_Start, button_Close, button_Show, buttonPoint, point, showPanel, guidePanel, text_Size, text_Price,
-           title, msg_0, msg_1, text_Help_0, text_Help_1, text_Help_2, icon, msgbox);
+    FIELDS(points, button_Start, button_Close, button_Show, buttonPoint, point, showPanel, guidePanel, text_Size,
+           text_Price, title, msg_0, msg_1, text_Help_0, text_Help_1, text_Help_2, icon, msgbox);
 };
 
 }  // namespace talvor

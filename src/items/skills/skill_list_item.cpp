@@ -72,8 +72,11 @@ void SkillListItem::OnFirstFrame() {
 std::string SkillListItem::Description(bool atCap) const {
     const Notation written = NotationOf(type);
     const float now = float(rule_->stat());
-    if (atCap) return fmt::format("{}{} (Max)", type == Skilltype::攻击距离 ? strs[0] : text_Title->Value() + " ", written(now));
-    return fmt::format("{}{} {}<color=#29AE22>{}</color>", strs[0], written(now), strs[1], written(now + GetValue(curryLevel)));
+    if (atCap)
+        return fmt::format("{}{} (Max)", type == Skilltype::攻击距离 ? strs[0] : text_Title->Value() + " ",
+                           written(now));
+    return fmt::format("{}{} {}<color=#29AE22>{}</color>", strs[0], written(now), strs[1],
+                       written(now + GetValue(curryLevel)));
 }
 
 void SkillListItem::UpdateLevel() {
@@ -101,7 +104,8 @@ void SkillListItem::OnCoinClidked() {
     Ref<Object> button = button_Coin->Owner();
     TweenScale(button, 0.8f, 0.05f).RealTime().Then([button] { TweenScale(button, 1, 0.1f).RealTime(); });
     const int price = needCoin;
-    UXMTool::UploadCommonChange(commonChiangedEnum::技能界面_升级技能_消耗, byGem ? UXMTool::GemKind(price) : UXMTool::CoinKind(price), false, price);
+    UXMTool::UploadCommonChange(commonChiangedEnum::技能界面_升级技能_消耗,
+                                byGem ? UXMTool::GemKind(price) : UXMTool::CoinKind(price), false, price);
     byGem ? SetInfo::Cost_Gem(price) : SetInfo::Cost_Coin(price);
     SoundManager::instance()->ClickButton();
     AddCount();
@@ -138,13 +142,16 @@ void SkillListItem::OpenShop() {
     SoundManager::instance()->ClickButton();
 }
 
-float SkillListItem::GetValue(int level) const { return rule_ ? rule_->gain(level) : 0; }
+float SkillListItem::GetValue(int level) const {
+    return rule_ ? rule_->gain(level) : 0;
+}
 
 int SkillListItem::GetCoinExpend(int level) const {
     const auto& list = SkillMessage::skillList();
     auto skill = std::ranges::find(list, type, &SkillData::type);
     if (skill == list.end()) return 0;
-    return ToInt(skill->percent * float(skill->coinbyLevel) * float(level) + float(skill->coinAdd) * (float(level) + 1));
+    return ToInt(skill->percent * float(skill->coinbyLevel) * float(level) +
+                 float(skill->coinAdd) * (float(level) + 1));
 }
 
 void SkillItem::Init(const std::string& sprite, const std::string& lv, const std::string& msg) {

@@ -52,7 +52,8 @@ private:
     Ref<Image> icon;
     Ref<Button> button_Coin, button_Shop;
     Ref<Object> point, UnlockBt, BtRoot;
-    FIELDS(text_Title, text_Describe, text_Level, text_Price, Unlocktext, icon, button_Coin, button_Shop, point, UnlockBt, BtRoot);
+    FIELDS(text_Title, text_Describe, text_Level, text_Price, Unlocktext, icon, button_Coin, button_Shop, point,
+           UnlockBt, BtRoot);
 };
 
 /// A plain cell for a skill: picture, level and a line of text.

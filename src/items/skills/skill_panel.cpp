@@ -53,7 +53,9 @@ void SkillPanel::ShowBalances() {
     text_Gem->Value(Number2StringUtils::FormatCurrency(SetInfo::Gem_Count(), 2));
 }
 
-void SkillPanel::Guide() { itemLists.at(0)->Guide(); }
+void SkillPanel::Guide() {
+    itemLists.at(0)->Guide();
+}
 
 void SkillPanel::ClosePanel() {
     CloseSelf();

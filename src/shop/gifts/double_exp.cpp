@@ -20,7 +20,8 @@ private:
     static constexpr int kSecondsForVideo = 300, kMostToAddTo = 3540, kRunningOut = 30;
 
     void PlayAD() {
-        if (SetInfo::doubleTimer() <= kMostToAddTo) AdManager::_instance()->ShowRewardVideo(VideoAdEnum::FREE_Double_EXP);
+        if (SetInfo::doubleTimer() <= kMostToAddTo)
+            AdManager::_instance()->ShowRewardVideo(VideoAdEnum::FREE_Double_EXP);
     }
 
     void RewardVideoComplete(VideoAdEnum placement) {

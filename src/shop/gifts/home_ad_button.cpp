@@ -32,23 +32,37 @@ constexpr GiftKind kKinds[] = {
 constexpr int kLevelOfOtherGifts = 3;
 constexpr int kShowerIcons = 10;
 
-const GiftKind& KindOf(RandomType type) { return *std::ranges::find(kKinds, type, &GiftKind::type); }
+const GiftKind& KindOf(RandomType type) {
+    return *std::ranges::find(kKinds, type, &GiftKind::type);
+}
 
 }  // namespace
 
 ENGINE_COMPONENT(HomeAdButton);
 
-int HomeAdButton::GetCoinCount() { return std::max(200, ToInt(int64_t(SetInfo::PlayerLevel()) * 1800 + 600)); }
+int HomeAdButton::GetCoinCount() {
+    return std::max(200, ToInt(int64_t(SetInfo::PlayerLevel()) * 1800 + 600));
+}
 
-int HomeAdButton::GetGemCount() { return std::max(5, ToInt(int64_t(SetInfo::PlayerLevel()) * 3 + 5)); }
+int HomeAdButton::GetGemCount() {
+    return std::max(5, ToInt(int64_t(SetInfo::PlayerLevel()) * 3 + 5));
+}
 
-Asset<Sprite> HomeAdButton::GetIcon() const { return image_icon->sprite; }
+Asset<Sprite> HomeAdButton::GetIcon() const {
+    return image_icon->sprite;
+}
 
-std::string HomeAdButton::GetMsg() const { return text_Coin->Value(); }
+std::string HomeAdButton::GetMsg() const {
+    return text_Coin->Value();
+}
 
-int HomeAdButton::PopupCode() const { return KindOf(mtype).popupCode; }
+int HomeAdButton::PopupCode() const {
+    return KindOf(mtype).popupCode;
+}
 
-VideoAdEnum HomeAdButton::Placement() const { return KindOf(mtype).placement; }
+VideoAdEnum HomeAdButton::Placement() const {
+    return KindOf(mtype).placement;
+}
 
 void HomeAdButton::OnCreate() {
     button->OnClick.Add(this, &HomeAdButton::OnBtClicked);

@@ -59,7 +59,8 @@ private:
         CloseSelf();
     }
     void SendUXM(Answer answer) const {
-        UXMTool::UploadUXMEvent(UXMEventType::弹窗相关_离开弹窗, UXMTool::Fields(popupCode_, Clock::Time() - tempTime, answer));
+        UXMTool::UploadUXMEvent(UXMEventType::弹窗相关_离开弹窗,
+                                UXMTool::Fields(popupCode_, Clock::Time() - tempTime, answer));
     }
 
     Ref<HomeAdButton> bubble_;

@@ -25,7 +25,7 @@ using enum AdJustEventEnum;
 
 struct GemOffer {
     int gems;
-    int coins;            ///< Or else experience:
+    int coins;  ///< Or else experience:
     float shareOfLevel;
     int icons;
     AdJustEventEnum attribution;
@@ -52,20 +52,25 @@ struct VideoOffer {
 };
 
 constexpr VideoOffer kVideoOffers[] = {
-    {VideoAdEnum::FREE_Coin, "免费金币", SetInfo::FreeCoinCount, TimeManager::FreeCoin, TimeManager::ResetFreeCoin, TimeManager::lastFreeCoin,
-     TimeManager::TimerFreeCoin, _1_shop_video_gold, _2_shop_video_gold, UploadType::video_shop_coin_c},
-    {VideoAdEnum::FREE_Exp, "免费经验", SetInfo::FreeExpCount, TimeManager::FreeExp, TimeManager::ResetFreeExp, TimeManager::lastFreeExp,
-     TimeManager::TimerFreeExp, _1_shop_free_video_exp, _2_shop_free_video_exp, UploadType::video_shop_exp_c},
+    {VideoAdEnum::FREE_Coin, "免费金币", SetInfo::FreeCoinCount, TimeManager::FreeCoin, TimeManager::ResetFreeCoin,
+     TimeManager::lastFreeCoin, TimeManager::TimerFreeCoin, _1_shop_video_gold, _2_shop_video_gold,
+     UploadType::video_shop_coin_c},
+    {VideoAdEnum::FREE_Exp, "免费经验", SetInfo::FreeExpCount, TimeManager::FreeExp, TimeManager::ResetFreeExp,
+     TimeManager::lastFreeExp, TimeManager::TimerFreeExp, _1_shop_free_video_exp, _2_shop_free_video_exp,
+     UploadType::video_shop_exp_c},
 };
 constexpr float kFreeShareOfLevel = 0.03f;
 constexpr int kFreeIcons = 5;
 
-int ExperienceWorth(float shareOfLevel) { return ToInt(float(GameManager::instance->GetMaxExp(0)) * shareOfLevel); }
+int ExperienceWorth(float shareOfLevel) {
+    return ToInt(float(GameManager::instance->GetMaxExp(0)) * shareOfLevel);
+}
 
 void ReportBuy(bool granted, const char* name, int gems) {
     constexpr int kForGems = 6, kForVideo = 2;
-    UXMTool::UploadUXMEvent(UXMEventType::商店模块_购买, UXMTool::Fields(granted, ShopVisit::kShop, GameManager::shopPath, name,
-                                                                  gems ? kForGems : kForVideo, gems, ShopVisit::Standing()));
+    UXMTool::UploadUXMEvent(UXMEventType::商店模块_购买,
+                            UXMTool::Fields(granted, ShopVisit::kShop, GameManager::shopPath, name,
+                                            gems ? kForGems : kForVideo, gems, ShopVisit::Standing()));
 }
 
 }  // namespace
@@ -80,14 +85,18 @@ void ShopPanel::OnCreate() {
         SoundManager::instance()->ClickButton();
     });
     button_vip->OnClick.Add([] { GameManager::instance->ShowPage(0); });
-    for (const Product& product : products) product.button->OnClick.Add(this, [this, index = product.index] { Buy(index); });
-    for (int offer = 0; offer < int(gemOffers.size()); ++offer) gemOffers[offer]->OnClick.Add(this, [this, offer] { BuyWithGems(offer); });
-    for (Goods goods : {kCoins, kExperience}) freeRewards[goods].button->OnClick.Add(this, [this, goods] { PlayAd(goods); });
+    for (const Product& product : products)
+        product.button->OnClick.Add(this, [this, index = product.index] { Buy(index); });
+    for (int offer = 0; offer < int(gemOffers.size()); ++offer)
+        gemOffers[offer]->OnClick.Add(this, [this, offer] { BuyWithGems(offer); });
+    for (Goods goods : {kCoins, kExperience})
+        freeRewards[goods].button->OnClick.Add(this, [this, goods] { PlayAd(goods); });
 
     AdManager::_instance()->RewardVideoComplete.Add(this, &ShopPanel::RewardVideoComplete);
     AdManager::_instance()->RewardVideoFailedDisplayed.Add(this, &ShopPanel::RewardVideoFailedDisplayed);
     ShopManager::OnItemStatusChanged.Add(this, &ShopPanel::ButtonStatusChanged);
-    for (auto* changed : {&SetInfo::OnCoinChanged, &SetInfo::OnGemChanged}) changed->Add(this, [this](int64_t, int64_t) { ShowBalances(); });
+    for (auto* changed : {&SetInfo::OnCoinChanged, &SetInfo::OnGemChanged})
+        changed->Add(this, [this](int64_t, int64_t) { ShowBalances(); });
 }
 
 void ShopPanel::OnEnter() {
@@ -125,7 +134,8 @@ void ShopPanel::ShowProduct(const Product& product) {
     const std::string& price = ShopManager::_instance->PriceTexts.at(product.index);
     product.button->Interactable(!price.empty());
     product.button->Owner().GetInChildren<Text>()->Value(price.empty() ? "Loading" : price);
-    if (Ref<Object> hint = product.button->Owner().Parent()->Find("Text_Level")) hint->Get<Text>()->Value(ShopManager::LevelHint(product.index));
+    if (Ref<Object> hint = product.button->Owner().Parent()->Find("Text_Level"))
+        hint->Get<Text>()->Value(ShopManager::LevelHint(product.index));
 }
 
 void ShopPanel::ShowBalances() {
@@ -134,7 +144,8 @@ void ShopPanel::ShowBalances() {
 }
 
 void ShopPanel::ShowVip() {
-    if (SetInfo::Shop_VIP() || !SetInfo::IsFirstBuy() || SetInfo::MaxPrice() > 0) button_vip->Owner().Parent()->Active(false);
+    if (SetInfo::Shop_VIP() || !SetInfo::IsFirstBuy() || SetInfo::MaxPrice() > 0)
+        button_vip->Owner().Parent()->Active(false);
 }
 
 Ref<Button> ShopPanel::ButtonOf(int product) const {
@@ -143,7 +154,8 @@ Ref<Button> ShopPanel::ButtonOf(int product) const {
 }
 
 void ShopPanel::ButtonStatusChanged(int product, bool available) {
-    if (Ref<Button> button = ButtonOf(product); button && product <= ShopManager::kSupportPack) button->Interactable(available);
+    if (Ref<Button> button = ButtonOf(product); button && product <= ShopManager::kSupportPack)
+        button->Interactable(available);
 }
 
 CoinUIDrop& ShopPanel::ShowerFrom(const Button& button) const {
@@ -200,7 +212,8 @@ void ShopPanel::BuyWithGems(int index) {
     }
     SoundManager::instance()->ClickButton();
     AdjustManager::Send(offer.attribution);
-    UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_钻石, offer.coins ? UXMTool::kPaidCoins : UXMTool::kExperience, true, amount);
+    UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_钻石,
+                                offer.coins ? UXMTool::kPaidCoins : UXMTool::kExperience, true, amount);
     UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_钻石, paidWith, false, offer.gems);
 }
 
@@ -209,7 +222,8 @@ void ShopPanel::BuyWithGems(int index) {
 void ShopPanel::ShowFreeReward(Goods goods) {
     const VideoOffer& offer = kVideoOffers[goods];
     freeRewards[goods].button->Interactable(offer.ready() && AdManager::_instance()->IsRewardedAdReady());
-    freeRewards[goods].usesLeft->Value(fmt::format("{}/5", TimeManager::kClaimsPerDay - std::clamp(offer.claims(), 0, TimeManager::kClaimsPerDay)));
+    freeRewards[goods].usesLeft->Value(
+        fmt::format("{}/5", TimeManager::kClaimsPerDay - std::clamp(offer.claims(), 0, TimeManager::kClaimsPerDay)));
 }
 
 Routine ShopPanel::ShowTimer(Goods goods, float firstWait) {
@@ -218,7 +232,8 @@ Routine ShopPanel::ShowTimer(Goods goods, float firstWait) {
     countdown->Value("");
     co_await RealSeconds(firstWait);
     while (!offer.ready() && offer.claims() < TimeManager::kClaimsPerDay) {
-        countdown->Value(MinutesAndSeconds(SaturatingSub(offer.coolDown, TimeManager::GetOfflineTimeToInt(offer.lastClaim())) % 3600));
+        countdown->Value(MinutesAndSeconds(
+            SaturatingSub(offer.coolDown, TimeManager::GetOfflineTimeToInt(offer.lastClaim())) % 3600));
         co_await RealSeconds(1);
     }
     countdown->Value("");
@@ -257,7 +272,8 @@ void ShopPanel::RewardVideoComplete(VideoAdEnum placement) {
     ++visit_.buy_Success;
     ReportBuy(true, offer.name, 0);
     UXMTool::Add_Customize_Int("ad_view_shop", 1);
-    UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_广告, goods == kCoins ? UXMTool::kFreeCoins : UXMTool::kExperience, true, amount);
+    UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_广告,
+                                goods == kCoins ? UXMTool::kFreeCoins : UXMTool::kExperience, true, amount);
 }
 
 void ShopPanel::RewardVideoFailedDisplayed(VideoAdEnum placement) {

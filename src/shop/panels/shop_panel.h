@@ -71,7 +71,8 @@ private:
     Ref<ShopBuyAnim> buyAnim;
     Ref<Object> waitPanel;
     Asset<Sound> getSomthing;
-    FIELDS(products, gemOffers, freeRewards, button_Close, button_vip, text_Coin, text_Gem, scroll, dropAnim, buyAnim, waitPanel, getSomthing);
+    FIELDS(products, gemOffers, freeRewards, button_Close, button_vip, text_Coin, text_Gem, scroll, dropAnim, buyAnim,
+           waitPanel, getSomthing);
 };
 
 }  // namespace talvor

@@ -7,8 +7,8 @@
 namespace talvor {
 
 std::string ShopVisit::Standing() {
-    return UXMTool::Fields(SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), SetInfo::Coin_Free(), SetInfo::Coin_Paied(),
-                           SetInfo::Gem_Count(), SetInfo::Gem_Free(), SetInfo::Gem_Paied());
+    return UXMTool::Fields(SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), SetInfo::Coin_Free(),
+                           SetInfo::Coin_Paied(), SetInfo::Gem_Count(), SetInfo::Gem_Free(), SetInfo::Gem_Paied());
 }
 
 void ShopVisit::Enter(Place where) {
@@ -17,9 +17,10 @@ void ShopVisit::Enter(Place where) {
 }
 
 void ShopVisit::Leave() const {
-    UXMTool::UploadUXMEvent(UXMEventType::商店模块_离开商店,
-                            UXMTool::Fields(place, GameManager::shopPath, Standing(), buy_Count, buy_Success, cost_Gem, cost_Gem_Free,
-                                            cost_Gem_Paied, pay_Count, pay_Success, pay_Money, Clock::Time() - stay_Time));
+    UXMTool::UploadUXMEvent(
+        UXMEventType::商店模块_离开商店,
+        UXMTool::Fields(place, GameManager::shopPath, Standing(), buy_Count, buy_Success, cost_Gem, cost_Gem_Free,
+                        cost_Gem_Paied, pay_Count, pay_Success, pay_Money, Clock::Time() - stay_Time));
 }
 
 int64_t ShopVisit::SpendGems(int price) {

@@ -59,7 +59,8 @@ std::vector<int> SupportPanel::PacksOnSale() {
 
 void SupportPanel::OnFirstFrame() {
     if (Shop::_instance->PriceTexts[Shop::kSupportPack].empty()) return CloseSelf();
-    for (int product = Shop::kFirstVipTier; Ref<Button> tier : vipTiers) tier->OnClick.Add(this, [this, chosen = product++] { buyIndex = chosen; });
+    for (int product = Shop::kFirstVipTier; Ref<Button> tier : vipTiers)
+        tier->OnClick.Add(this, [this, chosen = product++] { buyIndex = chosen; });
     button_sub->OnClick.Add(this, [this] {
         button_sub->Owner().Active(false);
         Buy();
@@ -89,7 +90,8 @@ void SupportPanel::SetBuyItem() {
         if (Ref<Object> hint = Card(product).Find("Text_Level")) hint->Get<Text>()->Value(Shop::LevelHint(product));
     }
     button_Buy->Owner().Active(page != kVipPage);
-    for (Ref<Object> pager : {pointRoot, Ref<Object>(button_L->Owner()), Ref<Object>(button_R->Owner())}) pager->Active(showItems.size() > 1);
+    for (Ref<Object> pager : {pointRoot, Ref<Object>(button_L->Owner()), Ref<Object>(button_R->Owner())})
+        pager->Active(showItems.size() > 1);
     ShowPlace();
     Choose(showItems.front());
     GameManager::shopPath = ShopPath::none;
@@ -119,7 +121,9 @@ void SupportPanel::MoveItems(bool left) {
     KillTweens(coming);
     coming.LocalPosition({kAside * float(step), 0, 0});
     TweenLocalPosition(leaving, Axis::X, -kAside * float(step), kSlideSeconds);
-    TweenLocalPosition(coming, Axis::X, 0, kSlideSeconds).With(Ease::OutQuint).Then([this, next] { Choose(showItems[next]); });
+    TweenLocalPosition(coming, Axis::X, 0, kSlideSeconds).With(Ease::OutQuint).Then([this, next] {
+        Choose(showItems[next]);
+    });
     ShowPlace();
 }
 
@@ -140,7 +144,9 @@ void SupportPanel::BuyGiftsBack(int product) {
     button_sub->Owner().Active(true);
 }
 
-void SupportPanel::BuyError(int /*product*/) { button_sub->Owner().Active(true); }
+void SupportPanel::BuyError(int /*product*/) {
+    button_sub->Owner().Active(true);
+}
 
 void VIPView::OnFirstFrame() {
     for (int tier = 0; tier < kTiers; ++tier) {

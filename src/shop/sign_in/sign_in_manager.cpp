@@ -15,14 +15,17 @@ bool Within(const int& value) {
     return value >= least && value <= most;
 }
 
-constexpr Saved<std::vector<int>> DailyRecord{"Talvor_DailyRecord", nullptr, [](const std::vector<int>& flags) { return flags.size() == kDays; }};
+constexpr Saved<std::vector<int>> DailyRecord{"Talvor_DailyRecord", nullptr,
+                                              [](const std::vector<int>& flags) { return flags.size() == kDays; }};
 constexpr Saved<int> cycleNum{"Talvor_DailyCycel", 0, Within<0, 1'000'000>};
 constexpr Saved<int> first_Year{"Talvor_FirstYear", 0, Within<0, 9999>};
 constexpr Saved<int> first_Month{"Talvor_FirstMonth", 0, Within<0, 12>};
 constexpr Saved<int> first_Day{"Talvor_FirstDay", 0, Within<0, 31>};
 constexpr Saved<bool> timeLength{"Talvor_Last_timeLength", true};
 
-std::vector<int> Claimed() { return DailyRecord.Or(std::vector<int>(kDays)); }
+std::vector<int> Claimed() {
+    return DailyRecord.Or(std::vector<int>(kDays));
+}
 
 DateTime Anchor(DateTime today) {
     if (first_Year() == 0 || first_Month() == 0 || first_Day() == 0) {
@@ -36,9 +39,13 @@ DateTime Anchor(DateTime today) {
 
 }  // namespace
 
-int SignInManager::GetCoinCount(int day) { return day == 1 ? 1000 : day == 2 ? 50'000 : std::min(day, kDays) * 30'000 - 10'000; }
+int SignInManager::GetCoinCount(int day) {
+    return day == 1 ? 1000 : day == 2 ? 50'000 : std::min(day, kDays) * 30'000 - 10'000;
+}
 
-int SignInManager::GetGemCount(int day) { return GetCoinCount(day) / 600; }
+int SignInManager::GetGemCount(int day) {
+    return GetCoinCount(day) / 600;
+}
 
 void SignInManager::Init() {
     const DateTime today = Clock::Now().Date();
@@ -84,6 +91,8 @@ bool SignInManager::CanRecord() {
     return todayIndex >= 0 && !dailDatas[todayIndex].gived;
 }
 
-void SignInManager::QuitGame() { timeLength(true); }
+void SignInManager::QuitGame() {
+    timeLength(true);
+}
 
 }  // namespace talvor

@@ -21,7 +21,9 @@ void ReportClaim(int day, const std::string& what, int count) {
 void Grant(const DailData& row, int times) {
     constexpr auto kReason = commonChiangedEnum::签到奖励_获得;
     if (row.equipID) {
-        const int id = row.equipID != item_id::kAnyWeapon ? row.equipID : item_id::kWeapons + 100 * Random::Range(0, 3) + int(EquipmentQuality::黑);
+        const int id = row.equipID != item_id::kAnyWeapon
+                           ? row.equipID
+                           : item_id::kWeapons + 100 * Random::Range(0, 3) + int(EquipmentQuality::黑);
         Log("获取装备：{}", id);
         EquipmentManager::ReportChange(equiCauseEnum::签到奖励_获得, true, [&] {
             for (int i = 0; i < times; ++i) EquipmentManager::AddItem(id, 1, 1);
@@ -48,7 +50,8 @@ void SignInPanel::OnCreate() {
     BasePanel::OnCreate();
     button_Close->OnClick.Add(this, &SignInPanel::CloseSelf);
     AdManager::_instance()->RewardVideoComplete.Add(this, [this](VideoAdEnum placement) {
-        if (placement == VideoAdEnum::DOUBLE_SIGNIN && Owner().ActiveInScene() && doubleCallback) std::exchange(doubleCallback, {})();
+        if (placement == VideoAdEnum::DOUBLE_SIGNIN && Owner().ActiveInScene() && doubleCallback)
+            std::exchange(doubleCallback, {})();
     });
 }
 
@@ -57,7 +60,9 @@ void SignInPanel::RequestVideo(std::function<void()> action) {
     AdManager::_instance()->ShowRewardVideo(VideoAdEnum::DOUBLE_SIGNIN);
 }
 
-Asset<Sprite> SignInPanel::GetSprites(int coin, int gem) const { return sprites[coin > 0 ? coin > 10'000 : 2 + (gem > 3500)]; }
+Asset<Sprite> SignInPanel::GetSprites(int coin, int gem) const {
+    return sprites[coin > 0 ? coin > 10'000 : 2 + (gem > 3500)];
+}
 
 void DailyItem::OnCreate() {
     parent = Owner().GetInParents<SignInPanel>();
@@ -106,7 +111,8 @@ void DailyItem::GetGift() {
             self->claimDef();
     };
     using enum LanguageKey;
-    DialogPanel::_instance()->Show(text(签到_标题), text(签到_描述), text(签到_确认), text(签到_取消), answered, false, true);
+    DialogPanel::_instance()->Show(text(签到_标题), text(签到_描述), text(签到_确认), text(签到_取消), answered, false,
+                                   true);
 }
 
 void DailyItem::GetGift_Video() {

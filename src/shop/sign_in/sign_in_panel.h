@@ -41,7 +41,8 @@ private:
     Ref<Object> image_Bingo;
     Ref<Button> button_Claim, button_Claim_Video;
     Color netItem_Color;  ///< Of a row that is still to be claimed.
-    FIELDS(index, text_Day, text_Coin, image_Icon, imageBack, frame, image_Bingo, button_Claim, button_Claim_Video, netItem_Color);
+    FIELDS(index, text_Day, text_Coin, image_Icon, imageBack, frame, image_Bingo, button_Claim, button_Claim_Video,
+           netItem_Color);
 };
 
 /// The week's calendar of gifts.

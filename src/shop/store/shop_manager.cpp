@@ -62,7 +62,9 @@ const ShopManager::Contents& ShopManager::GetContents(int index) {
 }
 
 std::string ShopManager::LevelHint(int index) {
-    const int needed = index == kLegendaryPack ? SetInfo::Equip_Level_1 : index == kSacredPack ? SetInfo::Equip_Level_2 : 0;
+    const int needed = index == kLegendaryPack ? SetInfo::Equip_Level_1
+                       : index == kSacredPack  ? SetInfo::Equip_Level_2
+                                               : 0;
     if (SetInfo::PlayerLevel() >= needed) return "";
     return Replace(LanguageManager::GetTextByKey(LanguageKey::游戏界面_28), "&", std::to_string(needed + 1));
 }

@@ -16,7 +16,16 @@ namespace talvor {
 class ShopManager : public Behaviour {
 public:
     /// Product indexes. The gem packs come first, and there are three VIP tiers.
-    enum { kGemPacks = 6, kVip = 6, kSupportPack, kFragmentBundle, kEpicPack, kLegendaryPack, kSacredPack, kFirstVipTier };
+    enum {
+        kGemPacks = 6,
+        kVip = 6,
+        kSupportPack,
+        kFragmentBundle,
+        kEpicPack,
+        kLegendaryPack,
+        kSacredPack,
+        kFirstVipTier
+    };
     static constexpr int kProductCount = 15;
 
     struct Contents {

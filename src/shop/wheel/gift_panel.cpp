@@ -52,6 +52,7 @@ void GiftPanel::OnCreate() {
     button_Shop->OnClick.Add(this, &GiftPanel::OpenShop);
     showPanel->Active(false);
     AdManager::_instance()->RewardVideoComplete.Add(this, &GiftPanel::RewardVideoComplete);
+    AdManager::_instance()->RewardedLoadedEvent.Add(this, &GiftPanel::OfferVideo);
     SetInfo::OnCoinChanged.Add(this, &GiftPanel::ChangeCoin);
 }
 
@@ -88,10 +89,13 @@ void GiftPanel::OnExit() {
 }
 
 std::string GiftPanel::Standing(int entry) const {
-    return UXMTool::Fields(entry, price, SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), SetInfo::Coin_Free(), SetInfo::Coin_Paied());
+    return UXMTool::Fields(entry, price, SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), SetInfo::Coin_Free(),
+                           SetInfo::Coin_Paied());
 }
 
-void GiftPanel::ChangeCoin(int64_t /*old*/, int64_t total) { text_Coin->Value(Number2StringUtils::FormatCurrency(total, 2)); }
+void GiftPanel::ChangeCoin(int64_t /*old*/, int64_t total) {
+    text_Coin->Value(Number2StringUtils::FormatCurrency(total, 2));
+}
 
 void GiftPanel::ShowPrice() {
     price = ToInt(std::pow(2.0f, float(SetInfo::RollCount())) * kFirstPrice);
@@ -122,8 +126,8 @@ void GiftPanel::StartRoll() {
     UXMTool::UploadCommonChange(commonChiangedEnum::装备转盘_消耗, UXMTool::CoinKind(price), false, price);
     SetInfo::Cost_Coin(price);
     UXMTool::UploadUXMEvent(UXMEventType::装备轮盘模块_玩装备轮盘,
-                            UXMTool::Fields(Standing(UXMPlaycount > 1 ? kAgain : kFirstOfVisit), 1, price, free - SetInfo::Coin_Free(),
-                                            paid - SetInfo::Coin_Paied(), UXMPlaycount));
+                            UXMTool::Fields(Standing(UXMPlaycount > 1 ? kAgain : kFirstOfVisit), 1, price,
+                                            free - SetInfo::Coin_Free(), paid - SetInfo::Coin_Paied(), UXMPlaycount));
     ++UXMPlaycount;
     SetInfo::RollCount.Add(1);
     ShowPrice();
@@ -145,8 +149,9 @@ void GiftPanel::RewardVideoComplete(VideoAdEnum placement) {
 
 void GiftPanel::Roll() {
     Spin();
-    UXMTool::UploadUXMEvent(UXMEventType::装备轮盘模块_玩装备轮盘,
-                            UXMTool::Fields(Standing(UXMPlaycount > 1 ? kAgain : EntryOfVisit()), 2, 0, 0, 0, UXMPlaycount));
+    UXMTool::UploadUXMEvent(
+        UXMEventType::装备轮盘模块_玩装备轮盘,
+        UXMTool::Fields(Standing(UXMPlaycount > 1 ? kAgain : EntryOfVisit()), 2, 0, 0, 0, UXMPlaycount));
     SetInfo::FreeRole = false;
     ++UXMPlaycount;
     SetInfo::RollCount.Add(1);
@@ -155,13 +160,16 @@ void GiftPanel::Roll() {
 void GiftPanel::Spin() {
     Settle();  // A slow video may pay while the wheel already turns.
     luckyRoll->StartTurnWheel();
-    for (Ref<Button> button : {button_Start, button_Close, button_Free, button_Free2, button_Shop}) button->Owner().Active(false);
+    for (Ref<Button> button : {button_Start, button_Close, button_Free, button_Free2, button_Shop})
+        button->Owner().Active(false);
     OnRollStarted();
 }
 
 // The result
 
-void GiftPanel::Settle() { luckyRoll->Finish(); }
+void GiftPanel::Settle() {
+    luckyRoll->Finish();
+}
 
 void GiftPanel::RoleEnd(int id) {
     showPanel->Active(true);
@@ -185,7 +193,8 @@ void GiftPanel::CLoseShowPanel() {
     button_Free->Owner().Active(true);
     button_Free2->Owner().Active(SetInfo::FreeRole);
     if (OfferVideo()) AdManager::Report(UXMEventType::广告模块_广告按钮展示, VideoAdEnum::FREE_Roll);
-    UXMTool::UploadUXMEvent(UXMEventType::装备轮盘模块_装备轮盘展示, Standing(UXMPlaycount > 1 ? kAgain : kFirstOfVisit));
+    UXMTool::UploadUXMEvent(UXMEventType::装备轮盘模块_装备轮盘展示,
+                            Standing(UXMPlaycount > 1 ? kAgain : kFirstOfVisit));
 }
 
 void GiftPanel::ClosePanel() {

@@ -62,8 +62,8 @@ private:
     Ref<ItemFrame> image_ShowBack;
     Ref<Text> text_ShowName, text_Price, text_Coin, text_Shop;
     Ref<Rect> rect_video;
-    FIELDS(button_Close, button_Start, button_Free, button_Free2, button_CloseShowPanel, button_Shop, luckyRoll, showPanel,
-           icon_video, image_ShowBack, text_ShowName, text_Price, text_Coin, text_Shop, rect_video);
+    FIELDS(button_Close, button_Start, button_Free, button_Free2, button_CloseShowPanel, button_Shop, luckyRoll,
+           showPanel, icon_video, image_ShowBack, text_ShowName, text_Price, text_Coin, text_Shop, rect_video);
 };
 
 }  // namespace talvor

@@ -122,7 +122,9 @@ void LuckyRoll::OnFrame() {
     if (std::exchange(last, count) != count) Tick();
 }
 
-void LuckyRoll::Tick() const { SoundManager::instance()->PlaySound2(clip); }
+void LuckyRoll::Tick() const {
+    SoundManager::instance()->PlaySound2(clip);
+}
 
 void LuckyRoll::Finish() {
     if (!Spinning()) return;

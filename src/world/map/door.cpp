@@ -13,10 +13,10 @@
 #include "engine/text/world_text.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
+#include "shop/gifts/home_ad_button.h"
 #include "shop/panels/revivew_tool.h"
 #include "world/hub/npc_manager.h"
 #include "world/map/room_model.h"
-#include "shop/gifts/home_ad_button.h"
 
 namespace talvor {
 namespace {
