@@ -39,8 +39,7 @@ protected:
     std::string Progress() { return TextAt("GamePanel/Task/Card/Line/Progress"); }
 };
 
-// PENDING(draws), PENDING(shop): enable once their panels exist.
-TEST_F(HubTest, DISABLED_EachKeeperTalksOnceAndOpensHisPanel) {
+TEST_F(HubTest, EachKeeperTalksOnceAndOpensHisPanel) {
     Begin(5);
     const std::pair<const char*, const char*> keepers[] = {{"技能", "SkillPanel"},   {"天赋", "RandomPanel"},
                                                            {"宝箱", "BoxPanel"},     {"转盘", "GiftPanel"},

@@ -19,11 +19,11 @@
 #include "shop/analytics/adjust_manager.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
+#include "shop/sign_in/sign_in_manager.h"
 #include "shop/tasks/tasks_manager.h"
 #include "world/hub/npc_manager.h"
 #include "world/pets/pet_manager.h"
 #include "world/story/story_event_manager.h"
-#include "shop/sign_in/sign_in_manager.h"
 
 namespace talvor {
 namespace {

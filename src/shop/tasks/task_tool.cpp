@@ -8,11 +8,15 @@
 #include "core/text/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "items/boxes/box_panel.h"
 #include "items/screens/compose_panel.h"
 #include "items/screens/equi_msg_panel.h"
+#include "items/skills/random_panel.h"
+#include "items/skills/skill_panel.h"
 #include "items/store/equipment_manager.h"
 #include "shop/analytics/adjust_manager.h"
 #include "shop/analytics/uxm_tool.h"
+#include "shop/wheel/gift_panel.h"
 #include "world/hatchery/npc_pet.h"
 #include "world/hub/npc_manager.h"
 #include "world/map/map_manager.h"
@@ -60,10 +64,10 @@ void TaskTool::Subscribe() {
     GameManager::instance->OnLevelChanged.Add(this, &TaskTool::UpLevel);
     ComposePanel::OnComposed.Add(this, &TaskTool::ComposeEquipment);
     EquiMsgPanel::OnUpdateItem.Add(this, counter(TaskType::升级装备));
-    // PENDING(draws): SkillPanel::OnSkillUpdate.Add(this, counter(TaskType::升级技能));
-    // PENDING(draws): BoxPanel::OpenBoxEvent.Add(this, counter(TaskType::开启宝箱));
-    // PENDING(draws): GiftPanel::OnRollStarted.Add(this, counter(TaskType::开启转盘));
-    // PENDING(draws): RandomPanel::RandomEvent.Add(this, counter(TaskType::抽取天赋));
+    SkillPanel::OnSkillUpdate.Add(this, counter(TaskType::升级技能));
+    BoxPanel::OpenBoxEvent.Add(this, counter(TaskType::开启宝箱));
+    GiftPanel::OnRollStarted.Add(this, counter(TaskType::开启转盘));
+    RandomPanel::RandomEvent.Add(this, counter(TaskType::抽取天赋));
     NPCPet::OnSpwan.Add(this, counter(TaskType::孵化宠物));
 }
 

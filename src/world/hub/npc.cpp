@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "shop/sign_in/sign_in_manager.h"
 #include "world/map/map_manager.h"
 #include "world/story/stage.h"
 
@@ -98,7 +99,7 @@ void NPC::TolkBack() {
 }
 
 void NPCNormal::OnFirstFrame() {
-    // PENDING(shop): if (mtype == NPCType::singin && !SignInManager::CanRecord()) return Destroy(Owner());
+    if (mtype == NPCType::singin && !SignInManager::CanRecord()) return Destroy(Owner());
     ChangePlayerLevel();
     GameManager::instance->OnLevelChanged.Add(this, &NPCNormal::ChangePlayerLevel);
 }

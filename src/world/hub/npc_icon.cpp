@@ -6,6 +6,7 @@
 #include "engine/ui/rect.h"
 #include "items/skills/skill_message.h"
 #include "items/store/equipment_manager.h"
+#include "shop/sign_in/sign_in_manager.h"
 #include "world/hatchery/npc_pet.h"
 #include "world/hub/npc.h"
 #include "world/pets/pet_manager.h"
@@ -31,7 +32,9 @@ bool CheckBX() {
 }
 
 bool CheckQD() {
-    return false;  // PENDING(shop): whether one of the rows 0 to 6 of SignInManager::GetDail has canGet.
+    for (int day = 0; day < SignInManager::kDays; ++day)
+        if (SignInManager::GetDail(day).canGet) return true;
+    return false;
 }
 
 bool CheckZP() {
