@@ -23,11 +23,20 @@ BAKERS = [
     "sprites",
     "tables",
 ]
+BUILDS_ON = {"overworld": ["models", "sprites"]}  # a change to their code makes its outputs stale too
 
 
 def code_digest(baker):
     files = sorted((HERE / baker).rglob("*.py")) or [HERE / f"{baker}.py"]
-    return "".join(digest(file)[:8] for file in files)
+    return "".join(digest(file)[:8] for file in files) + "".join(map(code_digest, BUILDS_ON.get(baker, [])))
+
+
+def read_stamps(file):
+    """Nothing is current when the last bake was cut short as it wrote them."""
+    try:
+        return json.loads(file.read_text())
+    except (FileNotFoundError, ValueError):
+        return {}
 
 
 def is_current(stamp, signature, root, out):
@@ -40,7 +49,8 @@ def run(job, signature, root, out):
     """Returns (stamp, None), or (None, message) when a source is broken."""
     bench = Workbench(root, out)
     try:
-        job.make(bench, *job.args)
+        with bench.blame(job.name):
+            job.make(bench, *job.args)
     except BakeError as error:
         return None, str(error)
     return {"signature": signature, "inputs": bench.inputs, "outputs": sorted(bench.outputs)}, None
@@ -49,7 +59,7 @@ def run(job, signature, root, out):
 def bake(root, out):
     """Brings `out` up to date. Returns the names of the jobs that ran and the error messages."""
     stamp_file = out / "stamps.json"
-    old = json.loads(stamp_file.read_text()) if stamp_file.exists() else {}
+    old = read_stamps(stamp_file)
     stamps, stale, errors = {}, [], []
     for baker in BAKERS:
         code = code_digest(baker)

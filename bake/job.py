@@ -1,4 +1,5 @@
 """What every baker works with: a job, and the workbench that records what the job reads and writes."""
+import contextlib
 import functools
 import hashlib
 import subprocess
@@ -51,6 +52,16 @@ class Workbench:
         path.parent.mkdir(parents=True, exist_ok=True)
         self.outputs.add(name)
         return path
+
+    @contextlib.contextmanager
+    def blame(self, job):
+        """Reports a failure that no baker foresaw against the source that was read last."""
+        try:
+            yield
+        except BakeError:
+            raise
+        except Exception as error:
+            raise BakeError(f"{next(reversed(self.inputs), job)}: {type(error).__name__}: {error}") from error
 
     @staticmethod
     def tool(place, *command, stdin=None):

@@ -13,7 +13,10 @@ from . import chart, layout, templates
 
 def jobs(root):
     yield Job("map", make_map)
-    for region in dict.fromkeys(room.region for room in layout.read(Workbench(root, None))):
+    bench = Workbench(root, None)
+    with bench.blame("map"):
+        regions = dict.fromkeys(room.region for room in layout.read(bench))
+    for region in regions:
         yield Job(region, make_region, (region,))
 
 

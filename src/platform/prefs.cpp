@@ -157,7 +157,11 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::ReportDamaged(std::string_view key, std::string_view reason) {
-    if (Current().damaged.emplace(key).second) engine::LogError("The saved value {} is damaged: {}", key, reason);
+    Contents& contents = Current();
+    if (!contents.damaged.emplace(key).second) return;
+    engine::LogError("The saved value {} is damaged: {}", key, reason);
+    // A list that is restored entry by entry may have been rewritten before its bad entry is met.
+    if (contents.uncommitted.values.contains(std::string(key))) KeepCopyOfDamage(contents);
 }
 
 }  // namespace platform

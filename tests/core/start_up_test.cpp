@@ -59,5 +59,16 @@ TEST_F(StartUpTest, TalentsAndPointsAddUpToTheLevel) {
     }
 }
 
+TEST_F(StartUpTest, ABagWhoseLastItemIsUnknownIsCopiedAsideBeforeItIsRewritten) {
+    const std::string bag = R"({"datas":[{"id":20003,"level":2},{"id":29999,"level":1}]})";
+    Prepare([&] { Prefs::SetString(EquipmentManager::key_bag_qeu_new, bag); });
+    Prepare([] { SaveRecord(EquipmentManager::key_equip, EquipmentData{std::vector<Equipment>(slot::kCount)}); });
+    Start();
+    Quit();
+    const std::filesystem::path folder = options.saveDir;
+    std::filesystem::rename(folder / "save.damaged-1.db", folder / "save.db");
+    Prepare([&] { EXPECT_EQ(Prefs::GetString(EquipmentManager::key_bag_qeu_new), bag); });
+}
+
 }  // namespace
 }  // namespace talvor

@@ -60,6 +60,11 @@ struct Counter : Behaviour {
 };
 ENGINE_COMPONENT(Counter);
 
+struct Forwarder : Behaviour {
+    void OnCreate() override { World::Current().LoadScene("Second"); }
+};
+ENGINE_COMPONENT(Forwarder);
+
 struct StepWatcher : Behaviour {
     std::vector<int64_t> frames;
     void OnStep() override {
@@ -281,6 +286,15 @@ TEST_F(SceneTest, LoadingASceneKeepsKeptObjectsAndCreatesNamedBehavioursFirst) {
     EXPECT_EQ(world.SceneName(), "Order");
     EXPECT_TRUE(kept);
     EXPECT_FALSE(lost);
+}
+
+TEST_F(SceneTest, ASceneThatLoadsAnotherAsItIsCreatedLastsAFrame) {
+    Resources::Provide("scenes/First.yaml", "children: {A: {Forwarder: {}}, B: {Diarist: {}}}");
+    Resources::Provide("scenes/Second.yaml", "children: {}");
+    world.LoadScene("First");
+    EXPECT_EQ(Diary(), "create enable ");
+    RunFrames(1);
+    EXPECT_EQ(world.SceneName(), "Second");
 }
 
 TEST_F(SceneTest, ASecondFingerIsNotThePrimaryPointer) {

@@ -351,7 +351,9 @@ TEST_F(EquipmentStore, LeavesOutDamagedItemsAndKeepsTheRest) {
     SaveRecord(Store::key_equip, EquipmentData{{{.id = 29999}, {.id = 30101, .level = 3}, {.id = 10100}, {}, {}, {}}});
     auto stack = [](int id, int size) { return Equipment{.id = id, .size = size, .itemType = ItemsType::装备碎片}; };
     SaveRecord(Store::key_bag_mat, EquipmentData{{stack(777, 1), stack(10100, -4), stack(10101, 6)}});
+    SetInfo::Guide_Level(INT_MAX);
     Start();
+    EXPECT_EQ(Store::EmptyCount(), 16);
     EXPECT_EQ(Bag(), (Levels{{20003, 2}, {30101, 1}}));
     EXPECT_EQ(Worn(), (Levels{{}, {30101, 3}, {}, {}, {}, {}}));
     EXPECT_THAT(Held(Store::materialsInBag), ElementsAre(Pair(10101, 1)));

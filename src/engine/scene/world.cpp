@@ -139,7 +139,8 @@ void World::RunHooks(ComponentType::Hook hook, void (Behaviour::*call)()) {
         for (size_t i = 0; i < members.size(); ++i) members[i]->hookSlots_[hook] = int(i);
     }
     for (size_t i = 0, count = members.size(); i < count; ++i)
-        if (Behaviour* behaviour = members[i]; behaviour && !IsCovered(*behaviour)) Guarded(behaviour, [&] { (behaviour->*call)(); });
+        if (Behaviour* behaviour = members[i]; behaviour && !IsCovered(*behaviour))
+            Guarded(behaviour, [&] { (behaviour->*call)(); });
 }
 
 // Making and destroying
@@ -242,7 +243,10 @@ void World::Index(Object& object, bool present) {
 void World::LoadScene(std::string_view name) {
     Asset<Scene> scene = Load<Scene>(name);
     sceneWanted_ = &*scene;  // A broken scene faults here, while the old one still stands.
-    if (!inFrame_) SwapScene();
+    // A hook of the swap that asks for yet another scene must not have its own freed under it.
+    if (std::exchange(inFrame_, true)) return;
+    SwapScene();
+    inFrame_ = false;
 }
 
 void World::SwapScene() {

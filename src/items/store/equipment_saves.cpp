@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/save/saved.h"
+#include "core/save/set_info.h"
 #include "items/store/equipment_manager.h"
 
 namespace talvor {
@@ -15,6 +15,8 @@ constexpr size_t kLongestAbsentValue = 10;
 constexpr int kHighestEmptySlotId = 1000;
 /// Far beyond what can be paid for; restoring an item takes time in proportion to its level.
 constexpr int kHighestSavedLevel = 1'000'000;
+/// Likewise; the bag screen makes a cell for every place.
+constexpr int kMostSavedExpansions = 1000;
 constexpr std::array kFirstWeapons{20000, 20100, 20200};
 
 /// Nothing when the key is absent or its value is damaged.
@@ -78,6 +80,10 @@ void EquipmentManager::InitBag() {
     equipmentInBag.clear();
     materialsInBag.clear();
     equipmentInClothing = {};
+    if (SetInfo::Guide_Level() > kMostSavedExpansions) {
+        Prefs::ReportDamaged("Talvor_Guide_Level", "out of range");
+        SetInfo::Guide_Level(0);
+    }
     RestoreBag();
     materialsInBag = ReadRecords(key_bag_mat, ItemsType::装备碎片);
     RestoreWorn();
