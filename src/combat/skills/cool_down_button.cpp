@@ -2,6 +2,7 @@
 
 #include "combat/skills/skill_releaser.h"
 #include "core/run/game_manager.h"
+#include "core/text/strings.h"
 #include "engine/core/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -67,10 +68,6 @@ void CoolDownButton::CutTimer() {
     if (--mTimer >= 0) return skill0_Timer->Value(MinutesAndSeconds(mTimer));
     StopRageCountdown();
     SkillReleaser::CanelRage();
-}
-
-std::string MinutesAndSeconds(int seconds) {
-    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace talvor

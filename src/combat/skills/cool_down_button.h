@@ -43,7 +43,4 @@ private:
     void CutTimer();
 };
 
-/// "04:59"; the hours are left out.
-std::string MinutesAndSeconds(int seconds);
-
 }  // namespace talvor

@@ -5,6 +5,7 @@
 #include "core/bars/bar_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/language_manager.h"
+#include "core/text/strings.h"
 #include "engine/core/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -71,7 +72,7 @@ void TalvorSkillButton::OnCoolChanged(float left) {
 
 void TalvorSkillButton::ChangeTimeLabel(int time) {
     timerLabel->Active(time > 0);
-    text_Time->Value(MinutesAndSeconds(time));
+    text_Time->Value(MinutesAndSeconds(time % 3600));
     text_msg->Value(LanguageManager::GetTextByKey(LanguageKey::剑灵技能2) + "\r\n<color=#FF3100>" +
                     LanguageManager::GetTextByKey(LanguageKey::剑灵技能3) + "：" + text_Time->Value() + "</color>");
 }

@@ -9,6 +9,7 @@
 #include "core/save/saved.h"
 #include "core/save/set_info.h"
 #include "core/save/time_manager.h"
+#include "core/text/strings.h"
 #include "engine/text/world_text.h"
 #include "items/chests/chest_manager.h"
 #include "tools/gm_level_panel.h"
@@ -211,7 +212,7 @@ void EnemySpwaner::ChickTimer() {
 }
 
 void EnemySpwaner::ShowCountdown() {
-    meshText->Value(fmt::format("Next Boss\r\n{:02}:{:02}", timer / 60 % 60, timer % 60));
+    meshText->Value("Next Boss\r\n" + MinutesAndSeconds(timer % 3600));
     meshText->Owner().Active(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bars/bar_manager.h"
 #include "core/text/language_manager.h"
+#include "core/text/strings.h"
 #include "engine/core/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
@@ -157,7 +158,7 @@ ENGINE_COMPONENT(EggBar);
 
 std::string EggBar::Countdown(int64_t seconds) {
     if (seconds < 1) return LanguageManager::GetTextByKey(LanguageKey::孵化完成);
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    return MinutesAndSeconds(int(seconds));
 }
 
 void EggBar::UpdateBar(int64_t time, int64_t /*max*/) {
