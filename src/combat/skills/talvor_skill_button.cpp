@@ -1,7 +1,6 @@
 #include "combat/skills/talvor_skill_button.h"
 
 #include "combat/skills/blade_spirit.h"
-#include "combat/skills/cool_down_button.h"
 #include "core/bars/bar_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/language_manager.h"
