@@ -47,6 +47,14 @@ TEST_F(FirstRunTest, LeadsFromAnEmptySaveToTheFirstTasksReward) {
     ASSERT_TRUE(WalkTo({0, 0, 20}) && WalkTo({0, 0, 14}));
     EXPECT_TRUE(FindObject("Npc (签到) Variant(Clone)"));
 
+    // The second task leads to the master, and to the skill tutorial.
+    ASSERT_TRUE(WalkTo({0, 0, 4.6f}) && Approach(FindObject("Npc (技能) Variant(Clone)")->Position(), Talking));
+    Read();
+    Wait(0.5f);
+    Tap("SkillPanel/Guide/Spot");
+    EXPECT_TRUE(TasksManager::GetTask()->Finished());
+    EXPECT_FALSE(SetInfo::CanGuideSkill());
+
     Restart();
     Wait(6);
     EXPECT_FALSE(Talking());
@@ -130,14 +138,14 @@ TEST_F(UnlockSceneTest, ThePandaComesOutAtTheSecondLine) {
 }
 
 TEST_F(UnlockSceneTest, TheCatMeetsWhoeverCrossesTheBridge) {
-    TravelTo(7, {6, 0, -22.3f});
+    TravelTo(7, {5.3f, 0, -19.7f});
     ASSERT_TRUE(Approach(Room(7).Position(), Talking));
     Read();
     ExpectAtHome(NPCType::Gift, "Npc (转盘)", 7, "Unlock_Wheel");
 }
 
 TEST_F(UnlockSceneTest, TheStatueAsksForHelpAndWakesAtTheGolemsFall) {
-    TravelTo(16, {6, 0, -22.3f});
+    TravelTo(16, {5.3f, 0, -19.7f});
     ASSERT_TRUE(Approach(Room(16).Position(), Talking));
     const Ref<Animator> smith = FindObject("Unlock_Compose/Smith")->Get<Animator>();
     Read();
@@ -159,7 +167,7 @@ TEST_F(UnlockSceneTest, TheStatueTalksWithoutAGolemAndWakesWithoutATalk) {
 
     NPCManager::UnlockNpc(NPCType::Compose, false);
     Quit();
-    TravelTo(16, {6, 0, -22.3f});
+    TravelTo(16, {5.3f, 0, -19.7f});
     ASSERT_FALSE(stage::LivingEnemy(16, 0));
     ASSERT_TRUE(Approach(Room(16).Position(), Talking));
     EXPECT_EQ(Read(), 4);

@@ -41,6 +41,7 @@ void SkillPanel::OnEnter() {
     scroll->ScrollToTop();
     ShowBalances();
     for (Ref<SkillListItem> row : itemLists) row->UpdateShow();
+    guide->Active(GameManager::instance->needGuide_Skill());
 }
 
 void SkillPanel::OnExit() {

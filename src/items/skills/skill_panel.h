@@ -36,7 +36,8 @@ private:
     Ref<ScrollView> scroll;
     Ref<Text> text_Coin, text_Gem;
     Ref<Button> closeBt;
-    FIELDS(mTrans, topTrans, Content, scroll, text_Coin, text_Gem, closeBt);
+    Ref<Object> guide;  ///< The tutorial's overlay.
+    FIELDS(guide, mTrans, topTrans, Content, scroll, text_Coin, text_Gem, closeBt);
 };
 
 }  // namespace talvor

@@ -1,5 +1,7 @@
 #include "world/story/dialog_box.h"
 
+#include "core/bars/bar_manager.h"
+#include "core/panels/base_panel.h"
 #include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/text/language_manager.h"
@@ -36,6 +38,15 @@ int VisibleLength(std::string_view text) {
     return length;
 }
 
+/// The HUD and the floating bars would lie under the portraits and over the speakers' faces.
+void ShowInterface(bool shown) {
+    BarManager::_instance->Owner().GetOrAdd<OpacityGroup>()->alpha = shown;
+    if (UIManager::Instance().Panels().empty()) return;
+    OpacityGroup& hud = UIManager::Instance().Panels().front()->canvasGroup();
+    hud.alpha = shown;
+    hud.takesInput = shown;
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(DialogBox);
@@ -56,6 +67,7 @@ void DialogBox::OnCreate() {
 void DialogBox::ShowDialog(const std::vector<DialogMsg>* Msgs, Ref<Object> target, std::function<void()> callBack) {
     pause = false;
     stage::HoldPlay();
+    ShowInterface(false);
     Msgs_ = Msgs ? *Msgs : std::vector<DialogMsg>();
     target_ = target;
     callBack_ = std::move(callBack);
@@ -84,7 +96,7 @@ void DialogBox::ShowDialog(const std::string& icon, const std::string& nam, cons
 
     const Vec3 anchor = hero ? stage::Hero().Position() + kUp * kAboveHero : pos + kUp * kAboveCharacter;
     // A speaker at the edge of the picture, or beyond it, must not take the bubble with him.
-    const float y = std::clamp(ConverPos(anchor).y, 0.2f * Screen::Height(), Screen::Height() - 410);
+    const float y = std::clamp(ConverPos(anchor).y, 0.2f * Screen::Height(), Screen::Height() - 400);
     rect_Root->Position({Screen::Width() / 2, y, 0});
     rect_Point->Owner().LocalPosition({hero ? kPointerX : -kPointerX, rect_Point->Owner().LocalPosition().y, 0});
 
@@ -110,6 +122,7 @@ void DialogBox::NettDialog() {
         return;
     }
     rect_Root->Active(false);
+    ShowInterface(true);
     if (const auto handler = std::exchange(callBack_, {})) handler();
     // A panel that the handler has opened goes on holding play until it closes.
     if (UIManager::Instance().StackCount() <= 1) stage::ResumePlay();
