@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "app/driver.h"
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
@@ -8,13 +10,17 @@
 #include "core/save/set_info.h"
 #include "items/store/equipment_manager.h"
 #include "tools/gm_level_panel.h"
+#include "world/hub/npc_manager.h"
 #include "world/map/map_manager.h"
 
 namespace talvor {
 namespace {
 
-constexpr int kBestLightWeapon = 20007;  // A ring of six, two shots behind and one to each side.
-constexpr int kLotusRing = 40405;  // Makes the ring eight.
+constexpr double kMostSecondsAFrame = 0.25e-3;
+constexpr int kMostDrawCalls = 100, kMostTriangles = 30'000;
+
+constexpr int kBestLightWeapon = 20007;            // A ring of six, two shots behind and one to each side.
+constexpr int kLotusRing = 40405;                  // Makes the ring eight.
 constexpr int kBestFox = 50007, kBestOwl = 50107;  // Seven shots a volley each.
 
 /// One frame of the real game, without drawing, while all the enemies of a crowded room attack a hero whom nothing can
@@ -23,6 +29,7 @@ void Fight(benchmark::State& state) {
     const LogSink log = RedirectLog([](LogLevel, std::string_view) {});
     Driver driver{Options()};
     SetInfo::GDRP(true);
+    NPCManager::UnlockNpc(NPCType::Skill_All, true);
     driver.Wait(8);
     while (UIManager::Instance().Panels().size() > 1) UIManager::Instance().PopPanel();
 
@@ -44,7 +51,9 @@ void Fight(benchmark::State& state) {
     if (!GameManager::instance->IsPlaying() || !PlayerController::_instance->Attacking)
         state.SkipWithError("the hero is not fighting");
 
+    const std::clock_t start = std::clock();  // Processor time, to which other programs add little.
     for (auto frame : state) driver.Wait(Clock::kFrameSeconds);
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
 
     Driver::Picture most;
     for (int i = 0; i < 20; ++i) {
@@ -55,6 +64,10 @@ void Fight(benchmark::State& state) {
     state.counters["enemies"] = double(AllWithTag("Enemy").size());
     state.counters["draw_calls"] = most.drawCalls;
     state.counters["triangles"] = most.triangles;
+    if (seconds > kMostSecondsAFrame * double(state.iterations())) state.SkipWithError("a frame takes over 0.25 ms");
+    if (most.drawCalls > kMostDrawCalls || most.triangles > kMostTriangles)
+        state.SkipWithError(
+            fmt::format("a picture takes {} draw calls and {} triangles", most.drawCalls, most.triangles).c_str());
     RedirectLog(log);
 }
 BENCHMARK(Fight)->ArgName("room")->Arg(12)->Arg(13)->Arg(19)->Iterations(3600)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,5 @@
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
-#include "items/store/equipment_manager.h"
 #include "tests/combat/arena_test.h"
 
 namespace talvor {
@@ -26,8 +25,12 @@ protected:
 
 TEST_P(FirstFightTest, AKillsCoinsAndExperienceAreStillThereAfterARestart) {
     StartPlaying();
-    EquipmentManager::EquipItem(GetParam(), slot::kWeapon);
-    Restart();
+    Tap("GamePanel/Bt_Group/Button_Bag");
+    Wait(0.5f);
+    Tap(fmt::format("EquPanel/Body/Scroll/Content/Equipment/Cell{}", GetParam()));
+    Wait(0.5f);
+    Tap("EquiMsgPanel/Card/Window/Buttons/Equip");
+    while (TopPanel() != "GamePanel") Back();
     ASSERT_EQ(int(Hero().weaponType), GetParam());
     const int64_t coinsBefore = SetInfo::Coin_Count();
 
@@ -46,6 +49,26 @@ TEST_P(FirstFightTest, AKillsCoinsAndExperienceAreStillThereAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Weapons, FirstFightTest, testing::Range(0, 3),
                          [](const auto& weapon) { return NameOf(WeaponType(weapon.param)); });
+
+using FirstDeathTest = ArenaTest;
+
+TEST_F(FirstDeathTest, AnUnarmedHeroFallsRisesByVideoFallsAgainAndGoesHome) {
+    StartPlaying();
+    const auto fall = [&] { return WaitUntil([&] { return TopPanel() == "RevivePanel"; }, 120); };
+    Walk({0, 1}, 8);
+    ASSERT_TRUE(fall());
+    Wait(0.5f);
+    Tap("RevivePanel/Window/Body/Revive");
+    ASSERT_TRUE(WaitUntil([] { return !Hero().isdie; }, 8));
+    EXPECT_EQ(GameManager::instance->currentRoom(), 1);
+
+    ASSERT_TRUE(fall());
+    Wait(0.5f);
+    Tap("RevivePanel/Window/Body/Home");
+    Wait(5);
+    EXPECT_EQ(GameManager::instance->currentRoom(), 0);
+    EXPECT_EQ(Hero().curryHp, Hero().maxHP);
+}
 
 }  // namespace
 }  // namespace talvor

@@ -114,6 +114,18 @@ TEST_F(SkillTest, RebirthSurvivesOneKillingBlowAndBlastsTwice) {
     EXPECT_TRUE(Hero().isdie);
 }
 
+TEST_F(SkillTest, ASkillReleasedInTheSameFrameDoesNotSwallowARebirth) {
+    EnterArena();
+    Wear(kPhoenixMantle + 7, slot::kClothes);
+    ASSERT_TRUE(WaitUntil([] { return Skills().skillItem[slot::kClothes]->skillReady; }, 31));
+    Hero().TakeDamage(1'000'000);
+    SkillReleaser::_instance->ReleaseSkill(0, 1, 1, 1);
+    Wait(6);
+    EXPECT_TRUE(Hero().Rageing);
+    Hero().TakeDamage(1'000'000);
+    EXPECT_TRUE(Hero().isdie);
+}
+
 TEST_F(SkillTest, OfTwoLikeRingsTheBetterCountsAndAnUnknownSkillShowsNothing) {
     EnterArena();
     for (const auto& [left, right, shown, chance] : {std::tuple{4, 6, 3, 0.04f}, {6, 4, 2, 0.04f}, {5, 5, 2, 0.03f}}) {

@@ -1,6 +1,8 @@
 #include "combat/hero/player_controller.h"
+#include "core/panels/dialog_panel.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
+#include "items/chests/chest_manager.h"
 #include "items/store/equipment_manager.h"
 #include "shop/panels/revivew_tool.h"
 #include "tests/support/game_test.h"
@@ -113,6 +115,36 @@ TEST_F(RunStateTest, AVipRevivesWithoutAVideo) {
     const Vec3 fell = Hero().Position();
     Tap("RevivePanel/Window/Body/Revive");
     ExpectAliveAt(fell);
+}
+
+TEST_F(RunStateTest, TheReviveOfferWaitsForAnOpenPanelAndTakesThePlaceOfAQuestion) {
+    Hero().TakeDamage(INT64_MAX);
+    Tap("GamePanel/Button_Set");
+    Wait(12);
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel", "SetPanel"));
+    Back();
+    Wait(0.2f);
+    Tap("RevivePanel/Window/Body/Home");
+    ExpectAliveAt(kRing);
+
+    std::optional<bool> answer;
+    DialogPanel::_instance()->Show(
+        "Leave?", "", "Yes", "No", [&](bool yes) { answer = yes; }, true, false);
+    Hero().TakeDamage(INT64_MAX);
+    Wait(2.1f);
+    EXPECT_EQ(answer, false);
+    EXPECT_EQ(TopPanel(), "RevivePanel");
+}
+
+TEST_F(RunStateTest, AChestWaitsUntilTheHeroIsOnHisFeetAgain) {
+    SetInfo::Shop_VIP(true);
+    ChestManager::_instance->Show(Hero().Position() + kForward * 5.0f, 1, 10, false, 0);
+    Wait(2);
+    Hero().TakeDamage(INT64_MAX);
+    Wait(3);
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel", "RevivePanel"));
+    Tap("RevivePanel/Window/Body/Revive");
+    EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "ChestPanel"; }, 2));
 }
 
 TEST_F(RunStateTest, VisitsAreCountedAcrossRunsButNotThoseOfIslands) {

@@ -23,12 +23,15 @@ TEST(MeshTiles, DrawsEveryTriangleInViewAndLeavesOutMostOthers) {
     const MeshTiles tiles(field);
     const View view({7, 12, -20}, Euler({60, 20, 0}), 50, 0.6f, 0.3f, 150);
 
-    std::set<uint32_t> drawn;
-    for (const auto [first, count] : tiles.InView(view.viewProjection))
-        drawn.insert(tiles.Indices().begin() + first, tiles.Indices().begin() + first + count);
+    const std::vector<uint32_t> seen = tiles.InView(view.viewProjection, false);
+    const std::set drawn(seen.begin(), seen.end());
     EXPECT_LT(drawn.size(), field.indices.size() / 3);
     for (const uint32_t index : field.indices)
         ASSERT_TRUE(drawn.contains(index) || !view.Sees({field.vertices[index].position, 0})) << index;
+
+    const View fromBelow({7, -12, -20}, Euler({-60, 20, 0}), 50, 0.6f, 0.3f, 150);
+    EXPECT_TRUE(tiles.InView(fromBelow.viewProjection, false).empty());
+    EXPECT_EQ(tiles.InView(fromBelow.viewProjection, true), seen);
 }
 
 }  // namespace

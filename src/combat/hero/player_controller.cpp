@@ -1,6 +1,5 @@
 #include "combat/hero/player_controller.h"
 
-#include "core/bars/bar_manager.h"
 #include "combat/control/camera_fllow.h"
 #include "combat/control/joystick.h"
 #include "combat/enemy/take_damage.h"
@@ -8,6 +7,7 @@
 #include "combat/hero/player_message.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_model.h"
+#include "core/bars/bar_manager.h"
 #include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
@@ -27,7 +27,7 @@ constexpr float kBarRate = 0.35f;   // Likewise, each step.
 constexpr float kRingScale = 2, kBossRingScale = 5;
 constexpr float kRidingSpeedBonus = 1;
 constexpr float kKillHealShare = 0.6f;
-constexpr float kDyingSeconds = 2;
+constexpr float kDyingSeconds = 2, kRetrySeconds = 0.1f;
 constexpr float kCoinDepth = 15;
 constexpr int kFirstWeightId = 20100, kFirstCycleId = 20200;
 constexpr int kWeaponLayers = 3;
@@ -61,6 +61,7 @@ void PlayerController::Init() {
     ChangeProperty();
     animator->Rebind();
     isdie = false;
+    CancelInvoke(&PlayerController::Die);
     StartRoutine(&PlayerController::RecoverHP);
     Ride(SetInfo::isFlying());
     ChangeWeapon(slot::kWeapon);
@@ -212,7 +213,11 @@ void PlayerController::TrigerDamage(int damage) {
 }
 
 void PlayerController::Die() {
-    GameManager::instance->GameEnd();
+    // A revive sets play going, so its offer waits for a panel, a story scene or a flight that is under way.
+    if (GameManager::instance->IsPlaying())
+        GameManager::instance->GameEnd();
+    else
+        Invoke(&PlayerController::Die, kRetrySeconds);
 }
 
 void PlayerController::AddHP(int add) {

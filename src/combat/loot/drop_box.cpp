@@ -34,6 +34,11 @@ Vec3 HeroPosition() {
     return PlayerController::_instance->Position();
 }
 
+/// A fallen hero could not take its experience.
+bool HeroCanClaim() {
+    return GameManager::instance->IsPlaying() && !PlayerController::_instance->isdie;
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(DropBox);
@@ -124,7 +129,7 @@ Routine DropBox::Drop() {
     co_await Seconds(kStandSeconds);
     pulse->Enabled(false);
     for (float t = 0;; co_await NextFrame()) {
-        if (!GameManager::instance->IsPlaying() || ChestManager::_instance->current) continue;
+        if (!HeroCanClaim() || ChestManager::_instance->current) continue;
         if (t >= 1) break;
         t += Clock::Delta();
         Owner().Position(Lerp(Position(), HeroPosition(), t));
@@ -139,7 +144,7 @@ void DropBox::Present() {
 }
 
 void DropBox::OnContactEnter(Collider& other) {
-    if (other.Owner().HasTag("Player") && GameManager::instance->IsPlaying()) Present();
+    if (other.Owner().HasTag("Player") && HeroCanClaim()) Present();
 }
 
 void DropBox::OnContactLeave(Collider& other) {

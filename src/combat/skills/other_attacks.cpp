@@ -61,7 +61,7 @@ void DefAttack::Steer() {
 
 void DefAttack::Burst() {
     GameObjectPool::instance->ShowFor(kImpactSeconds, grounHurt ? fx : fx_d, Position());
-    objects = std::as_const(*GameManager::instance).GetEnemy(Position(), kBlastRadius);
+    objects = GameManager::instance->GetEnemy(Position(), kBlastRadius);
     Hurt(*target, damage);
     for (const Ref<Object>& enemy : objects) {
         if (grounHurt && enemy != target) Hurt(*enemy, damage / 2);

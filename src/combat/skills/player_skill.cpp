@@ -41,7 +41,7 @@ void PlayerSkill::Begin() {
 }
 
 std::vector<Ref<Object>> PlayerSkill::StrikeArea() const {
-    std::vector<Ref<Object>> struck = std::as_const(*GameManager::instance).GetEnemy(Position(), range);
+    std::vector<Ref<Object>> struck = GameManager::instance->GetEnemy(Position(), range);
     std::erase_if(struck, [](Ref<Object> enemy) { return !enemy->Get<ITakeDamage>(); });
     for (const Ref<Object>& enemy : struck) enemy->Get<ITakeDamage>()->TakeDamage(attack, RollCrit());
     return struck;

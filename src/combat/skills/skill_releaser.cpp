@@ -18,6 +18,11 @@ constexpr int kRageIndex = 0, kRebirthIndex = 3, kWardIndex = 4;
 ENGINE_COMPONENT(SkillReleaser);
 
 void SkillReleaser::ReleaseSkill(int skillID, float range, float attack, float life) {
+    // One that is still waiting goes first. Were it lost, a rebirth would leave the hero invincible for good.
+    if (IsInvoking(&SkillReleaser::Release)) {
+        CancelInvoke(&SkillReleaser::Release);
+        Release();
+    }
     const int index = skillID == skill_id::kWard ? kWardIndex : skillID == skill_id::kRebirth ? kRebirthIndex : skillID;
     currentID = skillID;
     Attack = index == kRageIndex ? attack : PlayerMessage::Attack() * attack;

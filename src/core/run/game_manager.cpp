@@ -106,8 +106,10 @@ void GameManager::StartGame() {
 }
 
 void GameManager::GameEnd() {
+    if (DialogPanel::IsOpen()) DialogPanel::_instance()->canel();  // It would lie over the offer.
     Joystick::ActiveJoystick(false);
     mStatus = GameStatus::relife;
+    UpdateStatus();  // At once: a panel that opened before the next frame would take the status, and the offer with it.
 }
 
 void GameManager::ReLife(bool current) {
@@ -176,7 +178,7 @@ Ref<Object> GameManager::GetEnemy(Vec3 point, bool isPlayer) {
     return enemis.empty() ? nullptr : enemis.front();
 }
 
-std::vector<Ref<Object>> GameManager::GetEnemy(Vec3 point, float range) const {
+std::vector<Ref<Object>> GameManager::GetEnemy(Vec3 point, float range) {
     std::vector<Ref<Object>> found;
     for (Object* enemy : AllWithTag("Enemy"))
         if (Distance(enemy->Position(), point) < range) found.emplace_back(enemy);

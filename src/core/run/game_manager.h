@@ -51,7 +51,7 @@ public:
     void StartFight(bool fight);
     /// Puts the hero at the origin and activates him.
     void StartGame();
-    /// The hero has died: the next frame opens the revive panel.
+    /// The hero has died: opens the revive panel.
     void GameEnd();
     /// Revives the hero where he fell, or else at home.
     void ReLife(bool current);
@@ -77,8 +77,8 @@ public:
     /// The nearest within the hero's attack distance, or for a pet within 15. It leaves all of those in `enemis`.
     Ref<Object> GetEnemy(Vec3 point, bool isPlayer);
     /// Those closer than `range`, in no order.
-    std::vector<Ref<Object>> GetEnemy(Vec3 point, float range) const;
-    std::vector<Ref<Object>> GetEnemys(Vec3 point) const { return GetEnemy(point, 10.0f); }
+    std::vector<Ref<Object>> GetEnemy(Vec3 point, float range);
+    std::vector<Ref<Object>> GetEnemys(Vec3 point) { return GetEnemy(point, 10.0f); }
     /// One of the first `size` of `enemis`, most often the nearest.
     Ref<Object> GetRandomEnemy(int size) const;
     bool IsInView(Vec3 point) const;

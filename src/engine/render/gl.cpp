@@ -114,8 +114,8 @@ void Target::Bind(int width, int height, int samples, bool depth) {
     Store(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
 }
 
-void DrawIndexed(int indexCount, int first) {
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(GLuint)));
+void DrawIndexed(int indexCount) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     Count().drawCalls++;
     Count().triangles += indexCount / 3;
 }

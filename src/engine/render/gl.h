@@ -67,7 +67,7 @@ private:
 constexpr GLuint kSceneBlock = 0;
 
 /// Every draw call goes through these two, which count.
-void DrawIndexed(int indexCount, int first = 0);
+void DrawIndexed(int indexCount);
 void DrawCopies(int indexCount, int copies);
 void DrawArrays(int vertexCount);
 DrawCounts& Count();

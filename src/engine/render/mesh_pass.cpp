@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/assets/model.h"
@@ -44,13 +45,14 @@ struct Shader {
 };
 
 struct Buffers {
-    explicit Buffers(const Model& model) : tiles(model) {
+    explicit Buffers(const Model& model) {
+        if (MeshTiles::Suit(model)) tiles.emplace(model);
         for (gl::Name* name : {&layout, &vertices, &indices}) name->Ensure();
         glBindVertexArray(layout);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         glBufferData(GL_ARRAY_BUFFER, std::span(model.vertices).size_bytes(), model.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(tiles.Indices()).size_bytes(), tiles.Indices().data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(model.indices).size_bytes(), model.indices.data(),
                      GL_STATIC_DRAW);
         constexpr size_t kStride = sizeof(ModelVertex);
         gl::Attribute(0, 3, GL_FLOAT, false, kStride, offsetof(ModelVertex, position));
@@ -60,7 +62,7 @@ struct Buffers {
         gl::Attribute(4, 4, GL_FLOAT, false, kStride, offsetof(ModelVertex, weights));
     }
 
-    MeshTiles tiles;
+    std::optional<MeshTiles> tiles;
     gl::Name layout{gl::Kind::VertexArray}, vertices{gl::Kind::Buffer}, indices{gl::Kind::Buffer};
 };
 
@@ -96,6 +98,16 @@ struct MeshPass::Device {
         return bound;
     }
 
+    void DrawPart(const Buffers& bound, std::span<const uint32_t> indices) {
+        if (indices.empty()) return;
+        part.Ensure();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, part);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+        gl::DrawIndexed(static_cast<int>(indices.size()));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bound.indices);
+    }
+
+    gl::Name part{gl::Kind::Buffer};
     std::map<std::pair<Shading, Placing>, Shader> shaders;
     std::map<const Model*, Buffers> buffers;  // Assets last as long as the process.
     std::vector<Crowd> crowds;
@@ -109,8 +121,10 @@ void MeshPass::Draw(const Model& model, const Mat4& toWorld, const Mat4& viewPro
     const bool skinned = !bones.empty();
     const Shader& shader = device_->Use(material, values, skinned ? Placing::Skinned : Placing::Single, toWorld);
     if (skinned) glUniformMatrix4fv(shader.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, &bones[0][0][0]);
-    for (const auto [first, count] : device_->Bind(model).tiles.InView(viewProjection * toWorld))
-        gl::DrawIndexed(count, first);
+    const Buffers& bound = device_->Bind(model);
+    if (!bound.tiles) return gl::DrawIndexed(static_cast<int>(model.indices.size()));
+    const bool backs = material.twoSided || material.shading == Shading::Grass;  // Grass may bend round to the eye.
+    device_->DrawPart(bound, bound.tiles->InView(viewProjection * toWorld, backs));
 }
 
 void MeshPass::AddToCrowd(const Model& model, const Mat4& toWorld, const Material& material,

@@ -26,40 +26,36 @@ bool MaySee(Vec3 min, Vec3 max, const Mat4& toClip) {
 
 }  // namespace
 
-MeshTiles::MeshTiles(const Model& model) {
-    const int across = model.Skinned() || model.indices.size() / 3 < kLeastTrianglesToTile ? 1 : kTilesAcross;
-    const Vec3 extent = glm::max(model.boundsMax - model.boundsMin, Vec3(1e-3f));
-    std::vector<std::vector<uint32_t>> cells(across * across);
-    for (size_t i = 0; i + 2 < model.indices.size(); i += 3) {
-        const Vec3 share = (model.vertices[model.indices[i]].position - model.boundsMin) / extent;
-        const auto step = [&](float part) { return std::clamp(int(part * across), 0, across - 1); };
-        auto& cell = cells[step(share.z) * across + step(share.x)];
-        cell.insert(cell.end(), &model.indices[i], &model.indices[i] + 3);
-    }
-    for (const auto& cell : cells) {
-        if (cell.empty()) continue;
-        Tile tile{{int(indices_.size()), int(cell.size())}, model.boundsMax, model.boundsMin};
-        for (const uint32_t index : cell) {
-            tile.min = glm::min(tile.min, model.vertices[index].position);
-            tile.max = glm::max(tile.max, model.vertices[index].position);
-        }
-        tiles_.push_back(tile);
-        indices_.insert(indices_.end(), cell.begin(), cell.end());
-    }
+bool MeshTiles::Suit(const Model& model) {
+    return !model.Skinned() && model.indices.size() / 3 >= kLeastTrianglesToTile;
 }
 
-std::vector<MeshTiles::Range> MeshTiles::InView(const Mat4& modelToClip) const {
-    // A lone tile was found in view by its renderer, which also knows how far a pose may reach.
-    if (tiles_.size() == 1) return {tiles_[0].range};
-    std::vector<Range> ranges;
+MeshTiles::MeshTiles(const Model& model) : tiles_(kTilesAcross * kTilesAcross, {{}, model.boundsMax, model.boundsMin}) {
+    const Vec3 extent = glm::max(model.boundsMax - model.boundsMin, Vec3(1e-3f));
+    const auto step = [](float part) { return std::clamp(int(part * kTilesAcross), 0, kTilesAcross - 1); };
+    for (size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+        const std::array indices{model.indices[i], model.indices[i + 1], model.indices[i + 2]};
+        const auto corner = [&](int n) { return model.vertices[indices[n]].position; };
+        const Vec3 a = corner(0), b = corner(1), c = corner(2);
+        const Vec3 share = (a - model.boundsMin) / extent, normal = glm::cross(b - a, c - a);
+        Tile& tile = tiles_[step(share.z) * kTilesAcross + step(share.x)];
+        tile.triangles.push_back({indices, Vec4(normal, -glm::dot(normal, a))});
+        tile.min = glm::min(glm::min(tile.min, a), glm::min(b, c));
+        tile.max = glm::max(glm::max(tile.max, a), glm::max(b, c));
+    }
+    std::erase_if(tiles_, [](const Tile& tile) { return tile.triangles.empty(); });
+}
+
+std::vector<uint32_t> MeshTiles::InView(const Mat4& modelToClip, bool backs) const {
+    Vec4 eye = glm::inverse(modelToClip)[2];  // The one point that a perspective gives neither x, y nor w.
+    eye /= eye.w;
+    std::vector<uint32_t> seen;
     for (const Tile& tile : tiles_) {
         if (!MaySee(tile.min, tile.max, modelToClip)) continue;
-        if (!ranges.empty() && ranges.back().first + ranges.back().count == tile.range.first)
-            ranges.back().count += tile.range.count;
-        else
-            ranges.push_back(tile.range);
+        for (const auto& [indices, plane] : tile.triangles)
+            if (backs || glm::dot(plane, eye) > 0) seen.insert(seen.end(), indices.begin(), indices.end());
     }
-    return ranges;
+    return seen;
 }
 
 }  // namespace engine

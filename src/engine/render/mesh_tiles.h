@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,28 +10,28 @@ namespace engine {
 
 struct Model;
 
-/// A model's triangles sorted into a grid over its ground plan, so that of a piece of scenery much larger than the
-/// picture only the part in view is drawn. A small or skinned model is a single tile, in its own order.
+/// The triangles of a piece of scenery, sorted into a grid over its ground plan, so that only the part in view is
+/// drawn.
 class MeshTiles {
 public:
-    /// A stretch of `Indices`.
-    struct Range {
-        int first = 0, count = 0;
-    };
+    /// A small or skinned model is better drawn whole.
+    static bool Suit(const Model& model);
 
     explicit MeshTiles(const Model& model);
 
-    const std::vector<uint32_t>& Indices() const { return indices_; }
-    /// What may be seen through that matrix, with neighbouring tiles joined.
-    std::vector<Range> InView(const Mat4& modelToClip) const;
+    /// The indices of the triangles that may be seen through that perspective; of those that face away too, or not.
+    std::vector<uint32_t> InView(const Mat4& modelToClip, bool backs) const;
 
 private:
+    struct Triangle {
+        std::array<uint32_t, 3> indices;
+        Vec4 plane;
+    };
     struct Tile {
-        Range range;
+        std::vector<Triangle> triangles;
         Vec3 min, max;
     };
 
-    std::vector<uint32_t> indices_;
     std::vector<Tile> tiles_;
 };
 
