@@ -40,9 +40,7 @@ class HeroTest : public GameTest {
 protected:
     static constexpr int kLight = 20000, kHeavy = 20100, kBouncing = 20200;
 
-    void SetUp() override {
-        StartPlaying();
-    }
+    void SetUp() override { StartPlaying(); }
 
     static PlayerController& Hero() { return *PlayerController::_instance; }
 
@@ -161,8 +159,8 @@ TEST_F(HeroTest, EquipmentMovesHisMaximumBothWaysAndSkillsOnlyUp) {
 
 TEST_F(HeroTest, ClothesShowTheirGradeAndKindAndRageCoversThem) {
     const MeshRenderer& body = *Hero().Owner().GetInChildren<MeshController>()->body;
-    Hero().RagePlayer(true, 0.5f, 0.5f);
     Wear(30205, slot::kClothes);
+    Hero().RagePlayer(true, 0.5f, 0.5f);
     EXPECT_EQ(body.model.Name(), "Outfit_2");
     EXPECT_EQ(body.material.Name(), "Rage");
     Hero().RagePlayer(false, 0, 0);

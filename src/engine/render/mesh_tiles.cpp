@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kLeastTrianglesToTile = 3000;
-constexpr int kTilesAcross = 12;
+constexpr int kTilesAcross = 24;
 
 /// False only when the whole box lies beyond one side of the view.
 bool MaySee(Vec3 min, Vec3 max, const Mat4& toClip) {
