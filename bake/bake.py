@@ -17,6 +17,7 @@ from job import BakeError, Workbench, digest
 HERE = Path(__file__).resolve().parent
 BAKERS = [
     "copies",
+    "desktop",
     "models",
     "overworld",
     "sounds",

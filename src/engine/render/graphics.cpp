@@ -30,10 +30,8 @@ float pixelsPerUnit = 1;
 Quality quality = Quality::High;
 RUN_STATICS(pixelsPerUnit, quality);
 
-std::function<void(Batch&)>& TheOverlay() {
-    static std::function<void(Batch&)> overlay;
-    return overlay;
-}
+std::function<void(Batch&)> overlay;
+std::function<bool()> overlayHidesWorld;
 
 /// The block `Scene` of common.glsl.
 struct SceneBlock {
@@ -131,12 +129,12 @@ struct Graphics::Device {
     }
 
     void DrawOverlay() {
-        if (!TheOverlay()) return;
+        if (!overlay) return;
         glEnable(GL_BLEND);
         batch.Begin(
             glm::ortho(0.0f, Screen::Width(), 0.0f, Screen::Height()) * Mat4(glm::mat3(1, 0, 0, 0, 1, 0, 0, 0, 0)),
             false);
-        Guarded(nullptr, [&] { TheOverlay()(batch); });
+        Guarded(nullptr, [&] { overlay(batch); });
         batch.Flush();
     }
 
@@ -176,11 +174,12 @@ DrawCounts Graphics::Draw(int width, int height) {
     pixelsPerUnit = float(width) / Screen::Width();
     gl::Count() = {};
 
-    const bool smoothed = quality == Quality::High;
+    const bool worldSeen = !overlayHidesWorld || !overlayHidesWorld();
+    const bool smoothed = worldSeen && quality == Quality::High;
     (smoothed ? device.smooth : device.picture).Bind(width, height, smoothed ? kSmoothSamples : 0, true);
     glDepthMask(GL_TRUE);
     ClearToBlack(GL_DEPTH_BUFFER_BIT);
-    if (Ref<Camera> camera = Camera::Main()) device.DrawWorld(camera->CurrentView());
+    if (Ref<Camera> camera = Camera::Main(); camera && worldSeen) device.DrawWorld(camera->CurrentView());
     if (smoothed) {
         device.picture.Bind(width, height, 0, true);
         device.Copy(device.smooth, 0, 0);
@@ -239,8 +238,9 @@ void Graphics::Photograph(const Object& subject, const View& view, Texture& into
     device.picture.Bind(device.width, device.height, 0, true);
 }
 
-void Graphics::Overlay(std::function<void(Batch&)> draw) {
-    TheOverlay() = std::move(draw);
+void Graphics::Overlay(std::function<void(Batch&)> draw, std::function<bool()> hidesWorld) {
+    overlay = std::move(draw);
+    overlayHidesWorld = std::move(hidesWorld);
 }
 
 float Graphics::PixelsPerUnit() {

@@ -43,12 +43,13 @@ public:
     /// The screen as it looks now; blank in a run that has no Graphics.
     static std::shared_ptr<Texture> CaptureScreen();
 
-    /// For the overlay, while it is drawn: fills `into` with the meshes below `subject`, enabled or not, lit from the front, on
-    /// a clear ground. The picture's rows run from the bottom.
+    /// For the overlay, while it is drawn: fills `into` with the meshes below `subject`, enabled or not, lit from the
+    /// front, on a clear ground. The picture's rows run from the bottom.
     static void Photograph(const Object& subject, const View& view, Texture& into);
 
     /// What is drawn over the world, in canvas units. There is one, and it outlasts the run.
-    static void Overlay(std::function<void(Batch&)> draw);
+    /// While `hidesWorld` says so, the world is not drawn.
+    static void Overlay(std::function<void(Batch&)> draw, std::function<bool()> hidesWorld = {});
     /// Pixels to a canvas unit in the picture being drawn, or last drawn.
     static float PixelsPerUnit();
 

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_input.h"
 
@@ -38,6 +39,17 @@ void Collect(Object& object, Setting setting, std::vector<Shown>& shown) {
     for (Object* child : object.Children()) Collect(*child, setting, shown);
 }
 
+/// A plain, solid colour over the whole screen: nothing behind it needs drawing.
+bool HidesAllBehind(const Shown& item) {
+    const Ref<Image> image = item.object->Get<Image>();
+    if (!image || !image->Live() || image->sprite || image->texture || image->keepAspect || image->additive)
+        return false;
+    if (image->fill < 1 || image->color.a * item.setting.alpha < 1 || item.setting.zoom != 1) return false;
+    const Vec2 far = Screen::Size() - 0.5f;
+    return std::ranges::all_of(std::array{Vec2(0.5f), Vec2(far.x, 0.5f), Vec2(0.5f, far.y), far},
+                               [&](Vec2 corner) { return item.Contains(corner); });
+}
+
 }  // namespace
 
 bool Shown::Contains(Vec2 point) const {
@@ -52,10 +64,12 @@ bool Shown::StopsPointer() const {
 }
 
 Interface::Interface() {
-    Graphics::Overlay([](Batch& batch) {
-        if (World::Exists()) Use<Interface>().Draw(batch);
-        GlyphAtlas::Shared().EndPicture();
-    });
+    Graphics::Overlay(
+        [](Batch& batch) {
+            if (World::Exists()) Use<Interface>().Draw(batch);
+            GlyphAtlas::Shared().EndPicture();
+        },
+        [] { return World::Exists() && std::ranges::any_of(Use<Interface>().Survey(), HidesAllBehind); });
 }
 
 void Interface::Run(Phase phase) {
@@ -112,7 +126,9 @@ Ref<Object> Interface::ObjectAt(Vec2 point) {
 
 void Interface::Draw(Batch& batch) {
     const Margins overhang{Vec2(-kOverhang), Vec2(-kOverhang)};
-    for (const Shown& item : Survey()) {
+    const std::vector<Shown> shown = Survey();
+    const auto hiding = std::find_if(shown.rbegin(), shown.rend(), HidesAllBehind);
+    for (const Shown& item : std::span(hiding == shown.rend() ? shown.begin() : hiding.base() - 1, shown.end())) {
         const Setting& setting = item.setting;
         const Area reach = overhang.Inset(item.placement.Around(item.rect->LocalArea()));
         if (setting.alpha <= 0 || setting.clip.Empty() || reach.Within(setting.clip).Empty()) continue;
