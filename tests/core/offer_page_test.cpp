@@ -71,6 +71,10 @@ TEST_F(OfferPageTest, SomeLevelUpsEndInAnOffer) {
         EXPECT_EQ(reach(level, onSale), offered) << level;
         EXPECT_TRUE(Manager().IsPlaying());
     }
+
+    Manager().mStatus = GameManager::GameStatus::flying;
+    EXPECT_TRUE(reach(22, &SetInfo::Shop_Gifts_11));
+    EXPECT_TRUE(Manager().IsFlying());
 }
 
 TEST_F(OfferPageTest, AReturningPlayerGetsOneOfferInFiveMinutesAndNoneOverAPanel) {

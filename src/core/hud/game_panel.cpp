@@ -80,12 +80,15 @@ void GamePanel::OnEnter() {
 }
 
 void GamePanel::OnPause() {
-    last = std::exchange(GameManager::instance->mStatus, Status::loading);
+    // A panel that opens another as it closes covers the HUD a second time, which must not forget a flight.
+    if (const Status status = std::exchange(GameManager::instance->mStatus, Status::loading); status != Status::loading)
+        last = status;
     Joystick::ActiveJoystick(false);
 }
 
 void GamePanel::OnResume() {
-    GameManager::instance->mStatus = last == Status::relife || last == Status::loading ? Status::playing : last;
+    const bool flew = std::exchange(last, Status::playing) == Status::flying;
+    GameManager::instance->mStatus = flew ? Status::flying : Status::playing;
     Joystick::ActiveJoystick(true);
     GameManager::shopPath = ShopPath::none;
     if (SetInfo::Shop_VIP()) button_vip->Owner().Active(false);
