@@ -38,12 +38,21 @@ EXPANDERS = {
 }
 
 
-def bake_table(bench, name, texts):
+def edited_table(bench, source):
+    try:
+        return json.loads(bench.source(source).read_text(encoding="utf-8"))
+    except ValueError as error:
+        raise BakeError(f"{source}: {error}") from error
+
+
+def bake_table(bench, name, texts, edited=()):
     try:
         tables = EXPANDERS.get(name, convert)(Context(bench, texts), name)
     except (KeyError, TypeError, AttributeError) as error:
         raise BakeError(f"data/{name}.yaml: missing or malformed entry: {error}") from error
     for output, table in tables.items():
+        if (source := f"data/edited/{output}.json") in edited:
+            table = edited_table(bench, source)
         bench.output(f"data/{output}.json").write_text(json.dumps(table, ensure_ascii=False), encoding="utf-8")
 
 
@@ -51,5 +60,6 @@ def jobs(root):
     files = (Path(source) for source in sources(root, "data", "*.yaml"))
     names = {file.stem for file in files if file.parent.name == "data"} | EXPANDERS.keys()
     texts = text_files(root)
+    edited = tuple(sources(root, "data", "edited/*.json"))
     for name in sorted(names):
-        yield Job(name, bake_table, (name, texts))
+        yield Job(name, bake_table, (name, texts, edited))

@@ -55,7 +55,7 @@ TEST_F(ServicesTest, StreamingAssetsStartAsTheShippedTablesAndAFailedWriteKeepsT
     EXPECT_FALSE(Files::ReadAll(Folder::Data, "/Levels.txt"));
 
     EXPECT_TRUE(Files::WriteAll(Folder::StreamingAssets, "/Levels.txt", "edited"));
-    fs::create_directory(folder / "streaming-assets/Levels.txt.new");
+    fs::create_directory(folder / "data/streaming-assets/Levels.txt.new");
     EXPECT_FALSE(Files::WriteAll(Folder::StreamingAssets, "/Levels.txt", "lost"));
     EXPECT_EQ(Files::ReadAll(Folder::StreamingAssets, "/Levels.txt"), "edited");
 }

@@ -54,7 +54,8 @@ public:
     Vec3 startPos;
 
     Ref<WorldText> meshText;  ///< The boss countdown.
-    FIELDS(meshText);
+    // The others are for the layout tools; in play the room table sets them.
+    FIELDS(meshText, enemyType, modelName, weaponName, reLifeTimer);
 
 private:
     bool IsBoss() const { return enemyType == EnemyType::boss; }

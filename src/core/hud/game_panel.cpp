@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "items/skills/skill_message.h"
 #include "items/store/equipment_manager.h"
+#include "tools/panels/gm_camera.h"
 #include "world/map/map_manager.h"
 
 namespace talvor {
@@ -198,7 +199,12 @@ void GamePanel::bac2City() {
 
 void GamePanel::WireDeveloperControls() {
     head->Add<Button>()->OnClick.Add(this, &GamePanel::Hide);
-    // PENDING(tools): button_PlayCamera_N calls the camera tool's PlayAnim(N), when the scene has the tool.
+    for (int index = 0; Ref<Button> button : {button_PlayCamera_0, button_PlayCamera_1, button_PlayCamera_2}) {
+        button->OnClick.Add([index] {
+            if (GMCameraTool::_instance) GMCameraTool::_instance->PlayAnim(index);
+        });
+        ++index;
+    }
 }
 
 void GamePanel::Hide() {

@@ -1,5 +1,6 @@
 #include "core/panels/set_panel.h"
 
+#include "core/hud/skill_msg_ui.h"
 #include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "platform/services/services.h"
 #include "shop/analytics/uxm_tool.h"
+#include "tools/gm_level_panel.h"
 
 namespace talvor {
 namespace {
@@ -78,7 +80,8 @@ void SetPanel::WireDeveloperBlock() {
     GM_Set->OnClick.Add(this, [this] { OpenTuningPanel(-1); });
     GM_Skill->OnClick.Add(this, [this] { OpenTuningPanel(1); });
     dropdown_Language->SetSilently(SetInfo::Language_ID);
-    dropdown_Language->OnChanged.Add([](int index) { LanguageManager::OnLanguageChanged(SetInfo::Language_ID = index); });
+    dropdown_Language->OnChanged.Add(
+        [](int index) { LanguageManager::OnLanguageChanged(SetInfo::Language_ID = index); });
 }
 
 void SetPanel::LowerLevel() {
@@ -91,8 +94,10 @@ void SetPanel::LowerLevel() {
     manager.OnExpChanged(0);
 }
 
-void SetPanel::OpenTuningPanel([[maybe_unused]] int index) {
-    // PENDING(tools): GMLevelPanel's index and OnEnter, or else the toast "请先完成新手引导".
+void SetPanel::OpenTuningPanel(int index) {
+    if (!GMLevelPanel::_instance) return SkillMsgUI::_instance->ShowSkill("请先完成新手引导");
+    GMLevelPanel::index = index;
+    GMLevelPanel::_instance->OnEnter();
 }
 
 }  // namespace talvor

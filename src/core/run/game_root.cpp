@@ -22,6 +22,7 @@
 #include "shop/sign_in/sign_in_manager.h"
 #include "shop/tasks/tasks_manager.h"
 #include "world/hub/npc_manager.h"
+#include "world/map/map_manager.h"
 #include "world/pets/pet_manager.h"
 #include "world/story/story_event_manager.h"
 
@@ -123,7 +124,8 @@ Routine GameRoot::anim() {
     SoundManager::instance()->Init();
 
     if (GameManager::InDeveloperMode()) {
-        // PENDING(tools): once MapManager::instance is enabled, GetPanel(UIPanelType::GMLevelPanel) at scale 0.
+        co_await Until([] { return MapManager::instance && MapManager::instance->Enabled(); });
+        Spawn("UIPanel/GMLevelPanel", UIManager::Instance().CanvasTransform())->Scale(0);
         co_return;
     }
     const bool firstRunFinished = NPCManager::GetNpcStatus(NPCType::Skill_All);

@@ -45,15 +45,17 @@ void Dropdown::Value(int index) {
 void Dropdown::SetSilently(int index) {
     value_ = std::max(0, std::min(index, int(options_.size()) - 1));
     label_->Value(Caption());
+    if (const Ref<Object> icon = Owner().Find("Icon")) icon->Get<Image>()->sprite = IconOf(value_);
 }
 
 std::string Dropdown::Caption() const {
     return options_.empty() ? "" : options_.at(value_);
 }
 
-void Dropdown::Options(std::vector<std::string> options) {
+void Dropdown::Options(std::vector<std::string> options, std::vector<Asset<Sprite>> icons) {
     Close();
     options_ = std::move(options);
+    icons_ = std::move(icons);
     SetSilently(value_);
 }
 
@@ -98,8 +100,17 @@ void Dropdown::AddRow(int index, const Ref<Object>& content) {
         Value(index);
     });
 
+    if (IconOf(index)) {
+        const Ref<Rect> square = AddRect("Icon", row);
+        square->Anchoring({{{0, 0}, {0, 1}}});
+        square->Width(rowHeight_);
+        const Ref<Image> icon = square->Owner().Add<Image>();
+        icon->sprite = IconOf(index);
+        icon->keepAspect = true;
+    }
+
     const Ref<Rect> inner = AddRect("Label", row);
-    inner->Margin({{kLabelMargin, 0}, {kLabelMargin, 0}});
+    inner->Margin({{kLabelMargin + (icons_.empty() ? 0 : rowHeight_), 0}, {kLabelMargin, 0}});
     const Ref<Text> text = inner->Owner().Add<Text>();
     text->CopyStyle(*label_);
     text->Value(options_[index]);

@@ -20,7 +20,9 @@ public:
     /// The chosen option; empty when there are none.
     std::string Caption() const;
     const std::vector<std::string>& Options() const { return options_; }
-    void Options(std::vector<std::string> options);
+    /// An option's icon is shown in the list, and in the child "Icon" while it is chosen.
+    void Options(std::vector<std::string> options, std::vector<Asset<Sprite>> icons = {});
+    void AddOption(std::string option) { options_.push_back(std::move(option)); }
 
     void Open();
     void Close();
@@ -33,15 +35,17 @@ protected:
     void Operate() override { Open(); }
 
 private:
+    Asset<Sprite> IconOf(size_t index) const { return index < icons_.size() ? icons_[index] : nullptr; }
     void AddRow(int index, const Ref<Object>& content);
 
     std::vector<std::string> options_;
+    std::vector<Asset<Sprite>> icons_;
     int value_ = 0;
     Ref<Text> label_;           ///< By default the child "Label".
     Asset<Sprite> listSprite_;  ///< By default that of its own image.
     Color highlight_ = Color::Hex(0xE8B94A, 0.45f);
     float rowHeight_ = 72;
-    FIELDS(options_, value_, label_, listSprite_, highlight_, rowHeight_);
+    FIELDS(options_, icons_, value_, label_, listSprite_, highlight_, rowHeight_);
 
     Ref<Object> list_;
 };

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "combat/hero/player_message.h"
 #include "core/save/set_info.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/fault.h"
-#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/run_statics.h"
-#include "platform/prefs.h"
+#include "platform/services/files.h"
 
 namespace talvor {
 
@@ -164,10 +161,7 @@ void SkillMessage::CreatSkill() {
         skill.initialPower = skill.type == 攻击速度 ? 1.0f : 0.1f;
         skill.Level(1);
     }
-    auto path = std::filesystem::path(platform::Prefs::Folder()) / "SkillData.txt";
-    std::ofstream file(path);
-    if (!(file << engine::ToJson(SkillLibrary{skillTable}) << std::flush))
-        engine::LogError("Cannot write {}", path.string());
+    platform::Files::WriteAll(platform::Folder::Data, "/SkillData.txt", engine::ToJson(SkillLibrary{skillTable}));
 }
 
 }  // namespace talvor

@@ -9,12 +9,17 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "platform/prefs.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path chosenFolder;
+int failedWrites = 0;
+RUN_STATICS(chosenFolder, failedWrites);
 
 std::optional<fs::path> Locate(Folder folder, std::string_view name) {
     const fs::path own = Files::PathOf(folder, name);
@@ -52,15 +57,24 @@ bool Files::WriteAll(Folder folder, std::string_view name, std::string_view cont
     if (!error) error = WriteToDisk(draft, content);
     if (!error) fs::rename(draft, path, error);
     if (!error) return true;
+    ++failedWrites;
     engine::LogError("{} could not be written: {}", name, error.message());
     if (!path.empty()) fs::remove(draft, error);
     return false;
 }
 
+int Files::FailedWrites() {
+    return failedWrites;
+}
+
+void Files::UseDataFolder(fs::path folder) {
+    chosenFolder = std::move(folder);
+}
+
 fs::path Files::PathOf(Folder folder, std::string_view name) {
-    const fs::path save = Prefs::Folder();
-    if (save.empty()) return {};
-    return save / (folder == Folder::Data ? "data" : "streaming-assets") / fs::path(name).filename();
+    if (chosenFolder.empty() && Prefs::Folder().empty()) return {};
+    const fs::path data = chosenFolder.empty() ? fs::path(Prefs::Folder()) / "data" : chosenFolder;
+    return (folder == Folder::Data ? data : data / "streaming-assets") / fs::path(name).filename();
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// Both lie in the save folder, as `data/` and `streaming-assets/`.
+/// The data folder is `data/` in the save folder, and has `streaming-assets/` inside it.
 enum class Folder { Data, StreamingAssets };
 
 /// Whole text files for the developer tools, by names such as "/Enemies.txt". A streaming asset that has not been
@@ -20,7 +20,11 @@ public:
     /// Replaces the file in one step, so that it is never seen half written. A failure is logged, and leaves the old
     /// file as it was.
     static bool WriteAll(Folder folder, std::string_view name, std::string_view content);
-    /// Empty while no save is open.
+    /// Of this run.
+    static int FailedWrites();
+    /// For this run, in place of the save folder's.
+    static void UseDataFolder(std::filesystem::path folder);
+    /// Empty while there is no data folder.
     static std::filesystem::path PathOf(Folder folder, std::string_view name);
 };
 

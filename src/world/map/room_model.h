@@ -15,14 +15,14 @@ class Door;
 class RoomModel : public Behaviour {
 public:
     int id = 0;
-    int newID = 0;  ///< Its index in the saved room list.
-    int rootID = 0;  ///< Set by `MapMaker`.
-    std::vector<Ref<Door>> doors;  ///< The bridges that touch it.
-    Ref<WorldText> text;  ///< Shows its id, if it has one.
-    FIELDS(id, newID, rootID, doors, text);
+    int newID = 0;                      ///< Its index in the saved room list.
+    int rootID = 0;                     ///< Set by `MapMaker`.
+    std::vector<Ref<Door>> doors;       ///< The bridges that touch it.
+    Ref<WorldText> text;                ///< Shows its id, if it has one.
+    std::vector<Ref<Object>> enemyPos;  ///< The spawn points. In play the room builder makes them.
+    FIELDS(id, newID, rootID, doors, text, enemyPos);
 
     // Set by the room builder.
-    std::vector<Ref<Object>> enemyPos;  ///< The spawn points.
     int unlockLevel = 0;
     Vec3 roomPosition;
 

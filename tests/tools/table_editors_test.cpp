@@ -1,0 +1,163 @@
+#include "combat/spawning/enemy_tables.h"
+#include "items/store/equipment.h"
+#include "tests/tools/developer_test.h"
+#include "tools/table_file.h"
+
+namespace talvor {
+namespace {
+
+using testing::HasSubstr;
+
+class TableEditors : public DeveloperTest {
+protected:
+    void Open(const std::string& button, const std::string& editor) {
+        if (page.empty())
+            OpenFromSettings("Tuning", "");
+        else
+            Tap(page + "/Top/Close");
+        page = "GMLevelPanel/Tuning";
+        Press("Tables/" + button);
+        page = "GMLevelPanel/" + editor;
+        ExpectTidyScreen();
+    }
+    void OpenEnemies() { Open("EditEnemies", "EnemyEditor"); }
+    void OpenEquipment() { Open("EditEquipment", "EquipmentEditor"); }
+    void OpenRooms() { Open("EditRooms", "RoomEditor"); }
+    void Save() { TapInForm("Actions/Save"); }
+    void Browse(int steps) {
+        for (int i = 0; i < std::abs(steps); ++i) TapInForm(steps > 0 ? "Browse/Next" : "Browse/Previous");
+    }
+    std::string Status() { return TextAt(page + "/Body/Status"); }
+
+    static std::vector<EnemyMessage> Enemies() { return kEnemyFile.Read(&EnemyMsgs::enemies).enemies; }
+    static std::vector<RoomMessage> RoomTable() { return kRoomFile.Read(&Rooms::roomMessages).roomMessages; }
+};
+
+TEST_F(TableEditors, EnemiesKeepWhatWasNotEdited) {
+    kEnemyFile.Write(EnemyMsgs{{{.enemyID = 5, .modelName = "Orc_2", .weaponName = {"Near_4"}, .bulletHeight = 3},
+                                {.enemyID = 7},
+                                {.enemyID = 2000}}});
+    const std::string before = kEnemyFile.ReadText();
+    OpenEnemies();
+    Enter("Fields/Speed/Value", "-");
+    Save();
+    EXPECT_THAT(Status(), HasSubstr("Speed"));
+    EXPECT_EQ(kEnemyFile.ReadText(), before);
+
+    Enter("Fields/Speed/Value", "4.5");
+    Press("Fields/Weapon3/Value");
+    Choose(3);
+    Save();
+    const std::vector<EnemyMessage> saved = Enemies();
+    EXPECT_EQ(ToJson(saved.at(0)), ToJson(EnemyMessage{.enemyID = 1000,
+                                                       .modelName = "Orc_2",
+                                                       .weaponName = {"Near_4", "Near_3"},
+                                                       .bulletHeight = 3,
+                                                       .moveSpeed = 4.5f}));
+    EXPECT_EQ(saved.at(1).enemyID, 1001);
+    EXPECT_EQ(saved.at(2).enemyID, 2000);
+}
+
+TEST_F(TableEditors, EnemiesAreAddedAndDeletedWithinTheList) {
+    kEnemyFile.Write(EnemyMsgs{{{.moveSpeed = 1}, {.moveSpeed = 2}, {.moveSpeed = 7}}});
+    OpenEnemies();
+    Browse(-1);
+    Browse(5);
+    Save();
+    ASSERT_EQ(Enemies().size(), 4);
+    EXPECT_EQ(Enemies().back().enemyID, 1003);
+
+    TapInForm("Actions/Delete");
+    TapInForm("Actions/Delete");
+    Save();
+    ASSERT_EQ(Enemies().size(), 2);
+    EXPECT_EQ(Enemies()[0].moveSpeed, 7) << "not overwritten by a deleted record's form";
+    for (int i = 0; i < 3; ++i) TapInForm("Actions/Delete");
+    EXPECT_THAT(Status(), HasSubstr("last record"));
+    Browse(4);
+}
+
+TEST_F(TableEditors, EquipmentGoesBackOverTheRecordWithItsId) {
+    OpenEquipment();
+    std::vector<Equipment> expected = kEquipmentFile.Read(&EquipmentData::data).data;
+    Browse(1);
+    Enter("Fields/Coin factor/Value", "777");
+    TapInForm("Actions/Add");
+    Press("Attributes/Row/Remove");
+    Save();
+    EXPECT_EQ(Status(), "Saved");
+
+    const std::vector<Equipment> saved = kEquipmentFile.Read(&EquipmentData::data).data;
+    const size_t place = std::ranges::find(expected, 20001, &Equipment::id) - expected.begin();
+    Equipment& edited = expected.at(place);
+    edited.CoinSize = 777;
+    std::ranges::copy(std::exchange(edited.buffids, {}), std::back_inserter(edited.attributes));
+    edited.attributes.erase(edited.attributes.begin());
+    edited.attributes.push_back(saved.at(place).attributes.back());
+    EXPECT_TRUE(ToJson(saved) == ToJson(expected)) << ToJson(saved[place]);
+
+    kEquipmentFile.WriteText("{}");
+    Save();
+    EXPECT_THAT(Status(), HasSubstr("no records"));
+    EXPECT_EQ(kEquipmentFile.ReadText(), "{}");
+}
+
+TEST_F(TableEditors, RoomPointsAreEditedPlacedAndKeepUnknownMonsters) {
+    kEnemyFile.Write(EnemyMsgs{{{.enemyID = 1000}}});
+    kRoomFile.Write(Rooms{{{.points = {{.monsterID = 10000}}, .relife_def_exBoss = 9}, {.points = {{}}}}});
+    OpenRooms();
+    Enter("Fields/Unlock level/Value", "6");
+    Press("Points/Row/Gem");
+    Press("Points/Row/Place");
+    Drive().Tap(Vec2(FindInInterface(page + "/Placing/Window/Body/Floor")->Position()) + Vec2(90, 45));
+    Tap(page + "/Placing/Window/Close");
+    TapInForm("Actions/Add");
+    EXPECT_TRUE(Shows("数量：2"));
+    Save();
+    Browse(3);
+    Press("Points/Row/Remove");
+    Save();
+
+    const std::vector<RoomMessage> rooms = RoomTable();
+    EXPECT_EQ(rooms.at(0).unlock_Level, 6);
+    EXPECT_EQ(rooms[0].relife_def_exBoss, 9);
+    ASSERT_EQ(rooms[0].points.size(), 2);
+    EXPECT_EQ(rooms[0].points[0].monsterID, 10000);
+    EXPECT_FALSE(rooms[0].points[0].dropGem);
+    EXPECT_LT(Distance(rooms[0].points[0].spwanPosition, {9.995f, 0, 4.998f}), 0.01f);
+    EXPECT_TRUE(rooms.at(1).points.empty());
+}
+
+TEST_F(TableEditors, MissingTablesAreBuiltFromTheOverworld) {
+    OpenRooms();
+    EXPECT_THAT(Status(), HasSubstr("/Enemies.txt is missing"));
+    OpenEnemies();
+    const std::vector<EnemyMessage> enemies = Enemies();
+    for (const EnemyMessage& enemy : enemies)
+        EXPECT_EQ(std::ranges::count(enemies, enemy.modelName, &EnemyMessage::modelName), 1);
+    EXPECT_TRUE(
+        std::ranges::any_of(enemies, [](const EnemyMessage& enemy) { return enemy.modelName.ends_with("_2"); }));
+    OpenRooms();
+    ASSERT_EQ(RoomTable().size(), 33);
+    EXPECT_EQ(RoomTable()[0].points.size(), 13);
+    EXPECT_EQ(RoomTable()[0].points[0].monsterID, 1000);
+}
+
+TEST_F(TableEditors, BrokenFilesAreReportedAndLeftAlone) {
+    const auto expectRefused = [&](const TableFile& file) {
+        EXPECT_THAT(Status(), HasSubstr(file.name));
+        EXPECT_FALSE(Shows("Save"));
+        EXPECT_EQ(file.ReadText(), "[1,");
+    };
+    for (const TableFile& file : {kEnemyFile, kEquipmentFile, kRoomFile}) file.WriteText("[1,");
+    OpenEnemies();
+    expectRefused(kEnemyFile);
+    OpenEquipment();
+    expectRefused(kEquipmentFile);
+    kEnemyFile.Write(EnemyMsgs{{{}}});
+    OpenRooms();
+    expectRefused(kRoomFile);
+}
+
+}  // namespace
+}  // namespace talvor
