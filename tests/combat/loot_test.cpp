@@ -182,6 +182,21 @@ TEST_F(ChestTest, AVideoDoublesAStack) {
     EXPECT_EQ(TopPanel(), "GamePanel");
 }
 
+TEST_F(ChestTest, AVideoClosedEarlyChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(WinChest());
+    const int card = CardWith(IsFragment);
+    const LootList rewards = Contents();
+    for (const std::string button : {"Choice/Reroll", "Choice/TakeAll", "Offer/Double"}) {
+        if (button == "Offer/Double") Pick(card);
+        Tap("ChestPanel/" + button);
+        SkipVideo();
+        Wait(2);
+        ASSERT_EQ(TopPanel(), "ChestPanel") << button;
+        EXPECT_EQ(Contents(), rewards) << button;
+        EXPECT_EQ(Held(rewards.at(card).id), 0) << button;
+    }
+}
+
 TEST_F(ChestTest, BetterEquipmentIsOfferedAtAHigherLevelAndOtherEquipmentTwice) {
     for (const bool wearsBetter : {false, true}) {
         if (wearsBetter) EquipmentManager::EquipmentByData(kRings + 2, slot::kRightRing);

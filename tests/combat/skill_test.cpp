@@ -154,6 +154,10 @@ TEST_F(SkillTest, TheSpiritWhirlsAndAVideoHalvesItsCoolDown) {
     Wait(0.1f);
     ExpectTidyScreen();
     Tap("GamePanel/Skills/SpiritOffer/Window/Body/Watch");
+    SkipVideo();
+    Wait(2);
+    EXPECT_EQ(TalvorSpiritManager::_instance->duration(), 0);
+    Tap("GamePanel/Skills/SpiritOffer/Window/Body/Watch");
     ASSERT_TRUE(WaitUntil([] { return TalvorSpiritManager::_instance->duration() > 0; }, 10));
     const float left = TalvorSpiritManager::_instance->timer;
     Wait(5);

@@ -3,6 +3,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
 #include "items/store/equipment_manager.h"
+#include "shop/gifts/home_ad_button.h"
 #include "shop/panels/shop_panel.h"
 #include "shop/panels/support_panel.h"
 #include "shop/sign_in/sign_in_manager.h"
@@ -129,6 +130,15 @@ TEST_F(ShopScreensTest, APurchaseThatOutlivesItsPanelIsStillGranted) {
     FindComponent<ShopPanel>()->CloseSelf();
     AnswerStore("Buy");
     EXPECT_EQ(Held(30003), 1);
+
+    // Nor does the back key in the middle of the fly-in lose anything, or close another panel later.
+    OpenShop();
+    ExpectGrants(ShopManager::kLegendaryPack, [&] { TapInList("Legendary/Buy"); });
+    Back();
+    OpenShop();
+    Wait(3);
+    EXPECT_EQ(TopPanel(), "ShopPanel");
+    EXPECT_EQ(Held(30104), 1);
 }
 
 TEST_F(ShopScreensTest, GemOffersNeedTheirGemsAndTakeFreeOnesFirst) {
@@ -209,6 +219,28 @@ TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {
     EXPECT_EQ(SetInfo::Coin_Count(), 600);
 }
 
+TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
+    Prepare([] { SetInfo::PlayerLevel(3); });
+    StartPlaying();
+    const std::string bubble = "GamePanel/Offers/Gift/Bubble";
+    const Ref<HomeAdButton> gifts = GameManager::instance->HomeAd;
+    gifts->waitTimer = gifts->showTimer = 0.5f;
+    for (RandomType type : {RandomType::gem, RandomType::exp}) {
+        for (bool watched : {false, true}) {
+            ASSERT_TRUE(
+                WaitUntil([&] { return FindInInterface(bubble)->Active() && gifts->GetGiftType() == type; }, 200));
+            Tap(bubble);
+            gifts->waitTimer = 10;  // Longer than the video.
+            Tap("HomeGiftPanel/Window/Body/Answers/Watch");
+            watched ? WatchVideo() : SkipVideo();
+            gifts->waitTimer = 0.5f;
+        }
+    }
+    EXPECT_EQ(SetInfo::Gem_Count(), 14);
+    EXPECT_EQ(SetInfo::Experience(), 80);
+    EXPECT_EQ(SetInfo::Coin_Count(), 0);
+}
+
 TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
     auto day = [](int index, const char* button) {
         return fmt::format("SignInPanel/Window/Body/Day{}/{}", index, button);
@@ -228,6 +260,12 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
             Tap(day(1, "MakeUp"));
             WatchVideo();
             Wait(2);
+        }
+        if (today == 3) {
+            Tap(day(3, "Claim"));
+            TapText("Double");
+            SkipVideo();
+            EXPECT_EQ(SetInfo::Gem_Count(), 0);
         }
         Tap(day(today % 7, "Claim"));
         answer(today == 4 || today == 5);

@@ -77,6 +77,14 @@ TEST_F(WheelTest, AVideoSpinsOnlyWhenWatched) {
     AwaitResult();
     EXPECT_EQ(Bag().size(), before + 1);
     EXPECT_EQ(SetInfo::RollCount(), 1);
+
+    Wait(0.5f);
+    Tap("GiftPanel/Result/Prize/Continue");
+    Tap("GiftPanel/Body/Video");
+    WatchVideo();
+    Back();
+    Wait(10);
+    EXPECT_EQ(Bag().size(), before + 2) << "its spin, too, pays when cut short";
 }
 
 }  // namespace

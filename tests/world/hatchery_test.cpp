@@ -63,8 +63,11 @@ TEST_F(HatcheryTest, AVideoAndTheTimeWithTheGameClosedBothCount) {
     ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));
     Hatch();
     Tap("PetPanel/Body/Nests/Nest_0/Hurry");
-    Wait(6);
-    if (FindInInterface("VideoClip/Close")) Tap("VideoClip/Close");
+    SkipVideo();
+    Wait(2);
+    EXPECT_THAT(Time(), StartsWith("59:"));
+    Tap("PetPanel/Body/Nests/Nest_0/Hurry");
+    WatchVideo();
     Wait(2);
     EXPECT_THAT(Time(), StartsWith("29:"));
 

@@ -206,6 +206,33 @@ TEST_F(OverworldTest, AnEarnerComesWithHisBossAndPaysForFourHoursAtMost) {
     EXPECT_EQ(SetInfo::Coin_Count(), 4800) << "nothing more so soon";
 }
 
+TEST_F(OverworldTest, AnEarnersEntranceNeverLetsTheFightGoOnUnderAPanel) {
+    Begin();
+    const Ref<NPCOffLineCoin> earner = Room(15).Owner().GetInChildren<NPCOffLineCoin>(true);
+    const Vec3 spot = earner->Position();
+    Stand(spot - kForward * 4.0f);
+    GameManager::instance->AddExp(100);
+    DropManager::EnemyDieAction(earner->bossID);
+    Wait(4);
+    ASSERT_EQ(TopPanel(), "LevelUpPanel");
+    EXPECT_FALSE(GameManager::instance->IsPlaying());
+
+    Back();
+    Wait(0.5f);
+    EXPECT_FALSE(GameManager::instance->IsPlaying()) << "now the camera shows him";
+    Tap("GamePanel/Bt_Group/Button_Bag");
+    Wait(4);
+    EXPECT_FALSE(GameManager::instance->IsPlaying());
+    Back();
+
+    Drive().Away(240);
+    Wait(1);
+    const int experience = SetInfo::Experience(), earned = earner->earnings_Curry;
+    Steer(spot, 0.8f);
+    EXPECT_GT(earned, 10);
+    EXPECT_NEAR(SetInfo::Experience(), experience + earned, 1);
+}
+
 TEST_F(OverworldTest, EachEarnerWaitsForABossOfHisOwnRoom) {
     Begin();
     const auto earners = MapManager::instance->Owner().GetAllInChildren<NPCOffLineCoin>(true);

@@ -37,6 +37,8 @@ public:
     int PopupCode() const;
     VideoAdEnum Placement() const;
 
+    float waitTimer = 50, showTimer = 5;  ///< Seconds between offers, and of each one.
+
     void OnFirstFrame() override;
 
 private:
@@ -60,7 +62,6 @@ private:
     Ref<Object> panel, video_Icon;
     Ref<Image> image_bar, image_icon;
     Ref<Text> text_Coin;
-    float waitTimer = 50, showTimer = 5;
     FIELDS(button, panel, video_Icon, image_bar, image_icon, text_Coin, waitTimer, showTimer);
 };
 

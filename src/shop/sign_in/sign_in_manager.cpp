@@ -47,7 +47,7 @@ int SignInManager::GetGemCount(int day) {
     return GetCoinCount(day) / 600;
 }
 
-void SignInManager::Init() {
+void SignInManager::IntGiftList() {
     const DateTime today = Clock::Now().Date();
     const int days = int((today.ticks - Anchor(today).ticks) / DateTime::kTicksPerDay);
     // Before the anchor nothing can be claimed, and the week's record is left as it is.

@@ -25,7 +25,7 @@ public:
     static inline Event<> OnSiginChanged;
     RUN_STATICS(OnSiginChanged);
 
-    static void Init();
+    static void Init() { IntGiftList(); }
     static const DailData& GetDail(int index) { return dailDatas.at(index); }
     /// Marks a row as claimed.
     static void GetReward(int index);
@@ -38,6 +38,8 @@ public:
     static int GetGemCount(int day);
 
 private:
+    static void IntGiftList();
+
     static inline std::array<DailData, kDays> dailDatas;
     static inline int todayIndex = -1;  ///< Negative before the anchor.
     RUN_STATICS(dailDatas, todayIndex);

@@ -130,7 +130,7 @@ void DailyItem::Claim(int times) {
     if (SignInManager::GetDail(index).gived) return;
     SoundManager::instance()->AddCoin();
     Grant(row_, times);
-    SignInManager::GetReward(index);
+    SignInPanel::Goted(index);
     SetData(SignInManager::GetDail(index));
     image_Bingo->Scale(2);
     TweenScale(image_Bingo, 1, 0.3f).With(Ease::OutBack).RealTime();

@@ -50,6 +50,7 @@ class SignInPanel : public BasePanel {
 public:
     /// Calls `action` when the video has been watched, if the panel is still open.
     void RequestVideo(std::function<void()> action);
+    static void Goted(int index) { SignInManager::GetReward(index); }
     Asset<Sprite> GetSprites(int coin, int gem) const;
 
 private:

@@ -1,7 +1,5 @@
 #include "world/offline/npc_off_line_coin.h"
 
-#include "combat/control/camera_fllow.h"
-#include "combat/hero/player_controller.h"
 #include "combat/loot/drop_manager.h"
 #include "core/bars/bar_manager.h"
 #include "core/hud/coin_ui_drop.h"
@@ -10,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "shop/analytics/uxm_tool.h"
+#include "world/story/stage.h"
 
 namespace talvor {
 namespace {
@@ -63,8 +62,8 @@ void NPCOffLineCoin::OnEnemyDie(int dropID) {
 }
 
 Routine NPCOffLineCoin::UnlockAnim() {
-    GameManager::instance->Loading(true);
-    CameraFllow::_instance->OpenDoor(true, Owner());
+    co_await stage::TakeStage();
+    stage::CameraOn(Owner());
     co_await Seconds(1);
     for (float t = 0; t < 1;) {
         t += Clock::Delta();
@@ -73,13 +72,14 @@ Routine NPCOffLineCoin::UnlockAnim() {
     }
     Init();
     co_await Seconds(1);
-    CameraFllow::_instance->OpenDoor(true, PlayerController::_instance->Owner());
-    GameManager::instance->Loading(false);
+    stage::CameraOn(stage::Hero());
+    stage::ResumePlay();
 }
 
 void NPCOffLineCoin::Init() {
     bar = BarManager::_instance->GetOffLineBar();
-    if (mtype == OfflieType::exp) earnings_Size = float(GameManager::instance->GetMaxExp(unlockLevel)) * kLevelShareAnHour;
+    if (mtype == OfflieType::exp)
+        earnings_Size = float(GameManager::instance->GetMaxExp(unlockLevel)) * kLevelShareAnHour;
     const SavedAt<DateTime> start(SavedKey());
     lastTime = start.Or(Clock::Now());
     start(lastTime);
@@ -141,7 +141,8 @@ CoinUIDrop& NPCOffLineCoin::PlacedFlyIn() const {
 }
 
 Routine NPCOffLineCoin::DropAnim(Ref<Object> go) {
-    const Vec3 end = Position() + Vec3{Random::Range(-kTossReach, kTossReach), 0, Random::Range(-kTossReach, kTossReach)};
+    const Vec3 end =
+        Position() + Vec3{Random::Range(-kTossReach, kTossReach), 0, Random::Range(-kTossReach, kTossReach)};
     for (float t = 0; t < 1 && go;) {
         t += Clock::Delta();
         go->Position(Lerp(Position(), end, t) + kUp * curve.Evaluate(t));

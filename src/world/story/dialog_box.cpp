@@ -124,8 +124,7 @@ void DialogBox::NettDialog() {
     rect_Root->Active(false);
     ShowInterface(true);
     if (const auto handler = std::exchange(callBack_, {})) handler();
-    // A panel that the handler has opened goes on holding play until it closes.
-    if (UIManager::Instance().StackCount() <= 1) stage::ResumePlay();
+    stage::ResumePlay();
 }
 
 void DialogBox::Stop() {

@@ -37,6 +37,7 @@ void HoldPlay() {
 }
 
 void ResumePlay() {
+    if (UIManager::Instance().StackCount() > 1) return;
     Joystick::ActiveJoystick(true);
     GameManager::instance->Loading(false);
 }

@@ -13,8 +13,9 @@ Ref<Object> LivingEnemy(int room, int point);
 /// Turns one towards a point without tipping it.
 void Face(Object& who, Vec3 point);
 
-/// Stops the fight and takes the stick away; and the reverse.
+/// Stops the fight and takes the stick away.
 void HoldPlay();
+/// The reverse, unless a panel covers the world: that goes on holding play until it closes.
 void ResumePlay();
 void CameraOn(Object& subject);
 

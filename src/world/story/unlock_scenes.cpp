@@ -124,7 +124,8 @@ void UnlockRandomNPC::StartStory() {
 Routine UnlockRandomNPC::MoveCamera() {
     // So far from the hero, it would keep itself hidden.
     if (const Ref<Object> foretold = stage::LivingEnemy(kForetoldRoom, 0)) foretold->Get<Enemy>()->ShowBody(true);
-    co_await stage::CutAway(Owner().Child(1));
+    const Ref<Object> cameraTarget = Owner().Child(1);
+    co_await stage::CutAway(cameraTarget);
 }
 
 void UnlockGiftNPC::SetUp() {
