@@ -9,7 +9,9 @@ def dialog_table(context, name):
     source, table = f"data/{name}.yaml", context.table(name)
 
     def line(dialog, number, speaker):
-        return {"npcName": table["names"][speaker], "iconName": speaker, "isplayer": speaker == "Hero",
+        hero = speaker == "Hero"
+        return {"npcName": "" if hero else context.text(f"Speaker_{speaker}", source)[0],
+                "iconName": speaker, "isplayer": hero,
                 "msg": context.language_key(f"Talk_{dialog['text']}_{number}", source)}
 
     return {name: {"dialogs": [

@@ -213,7 +213,7 @@ void WeaponSkillManager::UpdateActiveSkill() {
 }
 
 void WeaponSkillManager::ReleaseSkill() {
-    if (!GameManager::instance->IsPlaying()) return SkillMsgUI::_instance->ShowSkill("御剑状态不能释放技能");
+    if (!GameManager::instance->IsPlaying()) return SkillMsgUI::_instance->ShowSkill(NamedText("Skill_NotWhileFlying"));
     StartCooling();
     if (currentSkill->skillID == kRage) {
         StartRageCountdown(ToInt(currentSkill->value_duration.at(skillLevel)));

@@ -47,6 +47,12 @@ void ShowInterface(bool shown) {
     hud.takesInput = shown;
 }
 
+/// In the player's language, if the language table knows the speaker.
+const std::string& SpeakerName(const DialogMsg& line) {
+    const LanguageKey key = NamedKey("Speaker_" + line.iconName);
+    return LanguageManager::LanguageDic.contains(key) ? LanguageManager::GetTextByKey(key) : line.npcName;
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(DialogBox);
@@ -82,7 +88,7 @@ void DialogBox::ShowDialog(const std::vector<DialogMsg>* Msgs, Ref<Object> targe
 void DialogBox::ShowNext() {
     const DialogMsg& line = Msgs_.at(index);
     const Vec3 speaker = target_ ? target_->Position() : stage::Hero().Position();
-    ShowDialog(line.iconName, line.npcName, LanguageManager::GetTextByKey(line.msg), speaker, line.isplayer);
+    ShowDialog(line.iconName, SpeakerName(line), LanguageManager::GetTextByKey(line.msg), speaker, line.isplayer);
 }
 
 void DialogBox::ShowDialog(const std::string& icon, const std::string& nam, const std::string& str, Vec3 pos,
