@@ -1,14 +1,17 @@
 #include <set>
 
+#include "core/hud/skill_msg_ui.h"
 #include "core/panels/base_panel.h"
+#include "core/panels/dialog_panel.h"
 #include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
-#include "core/panels/dialog_panel.h"
-#include "core/hud/skill_msg_ui.h"
+#include "core/text/strings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "items/chests/chest_manager.h"
 #include "items/screens/equ_panel.h"
 #include "items/store/equipment_manager.h"
@@ -33,6 +36,7 @@ protected:
         options.height = GetParam();
         Prepare([] {
             SetInfo::PlayerLevel(66);
+            SetInfo::CanFlying(true);
             SetInfo::Coin_Free(888'880'000);
             SetInfo::Gem_Free(88'880);
         });
@@ -42,7 +46,7 @@ protected:
     void InEveryLanguage(const std::function<void()>& tour) {
         for (int language : kDeviceLanguages) {
             SCOPED_TRACE(fmt::format("language {}", language));
-            SetInfo::Language_ID(language);
+            SetInfo::Language_ID = language;
             LanguageManager::OnLanguageChanged(language);
             tour();
         }
@@ -51,7 +55,6 @@ protected:
     void Look(float after = 0.35f) {
         Wait(after);
         ExpectTidyScreen();
-        if (const char* d = getenv("SHOTS")) { static std::map<int,int> n; static std::string last; int l = LanguageManager::index; std::string k = TopPanel(); if ((l == 11 || l == 5 || l == 3) && (k != last || ++n[l] % atoi(getenv("EVERY")) == 0)) Drive().Shot(fmt::format("{}/{}_{:06}_{}.png", d, l, Clock::Frame(), k)); last = k; } //SHOT
     }
 
     /// Also at the rest of the top panel's lists.
@@ -76,6 +79,21 @@ protected:
         ADD_FAILURE() << TopPanel() << " has no control " << name;
     }
 
+    /// For a screen of random rewards: gives the first label that names an item each other name in turn.
+    void LookWithEveryItemName() {
+        std::set<std::string> names;
+        for (const auto& [id, item] : Store::EquipmentDic) names.insert(item.equName());
+        for (const InterfaceItem& item : ListInterface()) {
+            if (item.covered || item.textSize == 0 || !names.contains(item.text)) continue;
+            for (const std::string& name : names) {
+                item.object->Get<Text>()->Value(name);
+                Look(0.02f);
+            }
+            return;
+        }
+        ADD_FAILURE() << TopPanel() << " names no item";
+    }
+
     static void Close() { UIManager::Instance().PopPanel(); }
     void CloseAll() {
         while (UIManager::Instance().StackCount() > 1) Close();
@@ -85,7 +103,14 @@ protected:
 
 TEST_P(LanguagesTest, PanelsAreTidy) {
     InEveryLanguage([&] {
+        for (int weapon : {20000, 20100, 20200}) {
+            Store::EquipmentByData(weapon, slot::kWeapon);
+            Look();
+        }
+        Tap("GamePanel/Skills/Spirit/Button");
         Look();
+        Tap("GamePanel/Skills/SpiritOffer/Window/Close");
+
         for (const char* panel :
              {"PausePanel", "SetPanel", "SkillPanel", "EquPanel", "ComposePanel", "SplitPanel", "PetPanel", "ShopPanel",
               "RandomPanel", "GiftPanel", "BoxPanel", "SignInPanel", "HomeGiftPanel", "MapPanel", "GDRP"}) {
@@ -122,7 +147,11 @@ TEST_P(LanguagesTest, RewardsAreTidy) {
     InEveryLanguage([&] {
         Store::equipmentInBag.clear();
         Drive().Push("RandomPanel");
-        LookBehind("Precision");
+        for (const Object* talent : FindInInterface("RandomPanel/Body/Board/Talents")->Children()) {
+            if (!talent->Get<Button>()) continue;
+            LookBehind(talent->Name());
+            Drive().Tap(Vec2(10, 10));
+        }
         LookBehind("Awaken", 7);
         CloseAll();
         Drive().Push("GiftPanel");
@@ -130,12 +159,14 @@ TEST_P(LanguagesTest, RewardsAreTidy) {
         CloseAll();
         Drive().Push("BoxPanel");
         Tap("BoxPanel/Body/Ten/Buy");
-        Look(7);
+        Wait(7);
+        LookWithEveryItemName();
         CloseAll();
 
         ChestManager::_instance->Show(kForward * 3.0f, 1, 0, true, 0);
         ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "ChestPanel"; }, 15));
-        Look(0.6f);
+        Wait(0.6f);
+        LookWithEveryItemName();
         LookBehind("Card_0", 0.6f);
         LookBehind("Claim", 4);
         CloseAll();
@@ -202,7 +233,8 @@ TEST_P(LanguagesTest, TasksTalksAndQuestionsAreTidy) {
         using enum LanguageKey;
         for (LanguageKey title : {签到_标题, 补签_标题, 副本_进入_标题, 副本_退出_标题}) {
             const auto text = [&](int offset) { return LanguageManager::GetTextByKey(title, offset); };
-            DialogPanel::_instance()->Show(text(0), text(1), text(2), text(3), [](bool) {}, true, true);
+            DialogPanel::_instance()->Show(
+                text(0), text(1), text(2), text(3), [](bool) {}, true, true);
             Look();
             DialogPanel::_instance()->close();
         }
