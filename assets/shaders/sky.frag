@@ -15,7 +15,8 @@ float heaps(vec2 place) {
 float clouds(vec2 place) {
     const mat2 turn = mat2(0.8, 0.6, -0.6, 0.8);
     vec2 banks = wave(place * vec2(0.53, 0.71) + 0.3 * wave(place.yx * vec2(0.37, 0.29)));
-    return 0.27 * (banks.x + banks.y) + 0.42 * heaps(turn * place * 4.1) + 0.14 * heaps(place * turn * 9.3);
+    return 0.27 * (banks.x + banks.y) + 0.42 * heaps(turn * place * 4.1 + 0.7 * banks.yx) +
+           0.14 * heaps(place * turn * 9.3 - 1.3 * banks);
 }
 
 void main() {

@@ -9,7 +9,7 @@ from .recipe import FOLDER, LIBRARY
 
 # The atlases that are drawn from models: each has a sprite for every model in a folder.
 ATLASES = {"Monsters": ("Monsters", portraits.figure), "Enemy/icon": ("Monsters", portraits.figure),
-           "Dialog": ("People", portraits.bust)}
+           "Dialog": ("People", portraits.bust), "Islands": ("Islands", portraits.landscape)}
 
 
 def jobs(root):

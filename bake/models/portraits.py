@@ -22,12 +22,21 @@ def make_atlas(bench, folder, files, portrait):
 
 
 def figure(model):
-    corners, to_view = posed(model, "Idle"), rotation([0, YAW, 0]).T @ rotation([PITCH, 0, 0])
+    return fitted(model, posed(model, "Idle"), YAW, DISTANCE, OUTLINE)
+
+
+def landscape(model):
+    """Scenery, from the south and from far off."""
+    return fitted(model, model.corners, 0, 20 * DISTANCE, OUTLINE / 2)
+
+
+def fitted(model, corners, yaw, distance, outline):
+    to_view = rotation([0, yaw, 0]).T @ rotation([PITCH, 0, 0])
     seen = corners.reshape(-1, 3) @ to_view
     low, high = seen.min(axis=0), seen.max(axis=0)
     pixels = (PIXELS - 3 * OUTLINE) / (high - low)[:2].max()
-    figure = draw(corners, model.colors, (PIXELS, PIXELS), to_view @ (low + high) / 2, pixels, PITCH, YAW, DISTANCE)
-    return outlined(figure, OUTLINE)
+    figure = draw(corners, model.colors, (PIXELS, PIXELS), to_view @ (low + high) / 2, pixels, PITCH, yaw, distance)
+    return outlined(figure, outline)
 
 
 def bust(model):

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/tween/tween.h"
 
 namespace talvor {
 namespace {
@@ -41,6 +42,11 @@ void CameraFllow::ToPlay() {
     isSkill = false;
     lookAtAdd = kZero;
     fill = 1;
+}
+
+void CameraFllow::Straighten(float seconds) {
+    lookAt = false;
+    TweenRotation(Owner(), LookRotation(-offsetPlay), seconds);
 }
 
 void CameraFllow::OpenDoor(bool /*open*/, Ref<Object> pos) {

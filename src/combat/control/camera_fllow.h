@@ -37,6 +37,8 @@ public:
     void ToPlay();
     /// Jumps to its place, as after the hero has been moved.
     void ResetPoint() { Position(player->Position() + offset); }
+    /// Stops turning after the hero, and swings round to look north at the pitch of play.
+    void Straighten(float seconds);
     /// Follows `pos` from now on, without turning. Pass the hero to come back.
     void OpenDoor(bool open, Ref<Object> pos);
     void ChangeStatus(GameManager::GameStatus status);

@@ -18,6 +18,7 @@
 #include "engine/render/particles.h"
 #include "items/store/equipment_manager.h"
 #include "tools/gm_level_panel.h"
+#include "world/sky/fly_controller.h"
 
 namespace talvor {
 namespace {
@@ -363,7 +364,7 @@ void PlayerController::ChangeWeapon(int id) {
     animator->LayerWeight(animLayer, 1);
     animator->SetFloat("AttackSpeed", Attack_Speed());
     ChangeMaximum(PlayerMessage::HP_Max());
-    // PENDING(sky): if (FlyController::instance && FlyController::instance->isFly()) ReBackWeapon();
+    if (FlyController::instance && FlyController::instance->isFly()) ReBackWeapon();
 }
 
 void PlayerController::ShowFloatingWeapon(int quality) {

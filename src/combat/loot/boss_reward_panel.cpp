@@ -4,6 +4,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "shop/ads/ad_manager.h"
+#include "world/sky/ground_manager.h"
+#include "world/sky/ground_model.h"
 
 namespace talvor {
 namespace {
@@ -16,20 +18,17 @@ constexpr float kGrowSeconds = 1, kGlowSeconds = 0.6f;
 ENGINE_COMPONENT(BossRewardPanel);
 
 void BossRewardPanel::OnFirstFrame() {
+    if (!GroundManager::instance->currentReward) return CloseSelf();
     AdManager::_instance()->RewardVideoComplete.Add(this, &BossRewardPanel::RewardVideoComplete);
     button_Double->OnClick.Add(this, &BossRewardPanel::AskForVideo);
     button_Clam->OnClick.Add(this, &BasePanel::CloseSelf);
 
-    // PENDING(sky): doubleReward, data.icon_Name and data.dropCount of GroundManager::instance->currentReward
-    const bool doubleReward = true;
-    const std::string icon_Name = "gemDrop";
-    const int dropCount = 150;
-
-    button_Double->Owner().Active(doubleReward);
-    if (doubleReward && AdManager::_instance()->IsRewardedAdReady())
+    const GroundModel& island = *GroundManager::instance->currentReward;
+    button_Double->Owner().Active(island.doubleReward);
+    if (island.doubleReward && AdManager::_instance()->IsRewardedAdReady())
         AdManager::Report(UXMEventType::广告模块_广告按钮展示, kPlacement);
-    icon->sprite = Load<Sprite>("Bag/" + icon_Name);
-    text_Count->Value(Number2StringUtils::FormatCurrency(dropCount, 2));
+    icon->sprite = Load<Sprite>("Bag/" + island.data.icon_Name);
+    text_Count->Value(Number2StringUtils::FormatCurrency(island.data.dropCount, 2));
     StartRoutine(&BossRewardPanel::Reveal);
 }
 
@@ -52,8 +51,8 @@ void BossRewardPanel::AskForVideo() {
 
 void BossRewardPanel::RewardVideoComplete(VideoAdEnum placement) {
     if (placement != kPlacement || !Owner().Active()) return;
-    // PENDING(sky): GroundManager::instance->currentReward->DropReward(false); GroundManager::instance->watchVideo =
-    // true;
+    GroundManager::instance->currentReward->DropReward(false);
+    GroundManager::instance->watchVideo = true;
     CloseSelf();
 }
 

@@ -18,6 +18,8 @@
 #include "items/store/equipment_manager.h"
 #include "tools/panels/gm_camera.h"
 #include "world/map/map_manager.h"
+#include "world/sky/ground_manager.h"
+#include "world/sky/npc_change_screen.h"
 
 namespace talvor {
 namespace {
@@ -65,7 +67,7 @@ void GamePanel::OnFirstFrame() {
         SetInfo::OnCanflyChanged.Add(this, &GamePanel::FlyListener);
         button_Fly->Owner().Scale(0);
     }
-    // PENDING(sky): map_Guide->Active(true) when the sky-island manager's showMap is set.
+    if (GroundManager::instance->showMap) map_Guide->Active(true);
     button_Back2City->Owner().Active(!MapManager::instance);
 }
 
@@ -190,7 +192,7 @@ void GamePanel::bac2City() {
     const auto text = [](LanguageKey key) { return LanguageManager::GetTextByKey(key); };
     const auto answered = [](bool leave) {
         MLog::LogError(fmt::format("退出副本{}", leave));
-        // PENDING(sky): if (leave) GameManager::instance->nPCChangeScreen->Exit();
+        if (leave) GameManager::instance->nPCChangeScreen->Exit();
     };
     DialogPanel::_instance()->Show(text(LanguageKey::副本_退出_标题), text(LanguageKey::副本_退出_描述),
                                    text(LanguageKey::副本_退出_确认), text(LanguageKey::副本_退出_取消), answered, true,

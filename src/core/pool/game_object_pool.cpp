@@ -73,6 +73,7 @@ void GameObjectPool::CleanEnemy() {
 
 void GameObjectPool::ClearAll() {
     cache.clear();
+    uses_.clear();
     DestroyChildren(Owner());
 }
 

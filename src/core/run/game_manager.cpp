@@ -22,6 +22,7 @@
 #include "shop/gifts/home_ad_button.h"
 #include "shop/panels/support_panel.h"
 #include "world/map/map_manager.h"
+#include "world/sky/npc_change_screen.h"
 
 namespace talvor {
 namespace {
@@ -123,8 +124,7 @@ void GameManager::ReLife(bool current) {
         currentRoom(0);
         ReportDeath();
     } else {
-        // PENDING(sky): nPCChangeScreen->Relife(), with that handle as a field of this class.
-        return;
+        return nPCChangeScreen->Relife();
     }
     PlayerController::_instance->Init();
     Joystick::ActiveJoystick(true);

@@ -6,6 +6,7 @@
 namespace talvor {
 
 class CoinUIDrop;
+class NPCChangeScreen;
 class HomeAdButton;
 
 /// Where the shop was last opened from.
@@ -31,8 +32,9 @@ public:
     Ref<Object> player;
     std::vector<Asset<Sprite>> iconBks;
     Color fogColor_Play;
-    Ref<CoinUIDrop> dropAnim;  ///< The shower of reward icons, for whoever has none of its own.
-    FIELDS(isGM, showEnemyID, player, iconBks, fogColor_Play, dropAnim);
+    Ref<CoinUIDrop> dropAnim;              ///< The shower of reward icons, for whoever has none of its own.
+    Ref<NPCChangeScreen> nPCChangeScreen;  ///< The portal to the sky islands.
+    FIELDS(isGM, showEnemyID, player, nPCChangeScreen, iconBks, fogColor_Play, dropAnim);
 
     /// The frame of an item of that quality.
     Asset<Sprite> GetBack(int quality) const { return iconBks.at(quality); }

@@ -1,6 +1,7 @@
 #include "core/widgets/single_label.h"
 
 #include "core/text/language_manager.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/text.h"
 
 namespace talvor {
@@ -14,7 +15,12 @@ void SingleLabel::OnFirstFrame() {
 }
 
 void SingleLabel::ChangeLabel() {
-    if (const std::string& text = LanguageManager::GetTextByKey(key.value()); !text.empty()) Get<Text>()->Value(text);
+    const std::string& text = LanguageManager::GetTextByKey(key.value());
+    if (text.empty()) return;
+    if (const Ref<WorldText> sign = Get<WorldText>())
+        sign->Value(text);
+    else
+        Get<Text>()->Value(text);
 }
 
 }  // namespace talvor

@@ -2,12 +2,14 @@
 
 #include "combat/hero/player_controller.h"
 #include "combat/spawning/enemy_manager.h"
+#include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "core/sound/sound_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "world/map/map_manager.h"
+#include "world/sky/npc_change_screen.h"
 
 namespace talvor {
 
@@ -47,7 +49,7 @@ void MapPanel::Close() {
 
 void MapPanel::Quit() {
     Close();
-    // PENDING(sky): GameManager::instance->nPCChangeScreen->Exit();
+    GameManager::instance->nPCChangeScreen->Exit();
 }
 
 void MapArraw::OnFirstFrame() {

@@ -1,0 +1,119 @@
+#include "core/panels/dialog_panel.h"
+#include "tests/world/flight_test.h"
+#include "world/fly_game/target_manager.h"
+
+namespace talvor {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kCoinsPerRing = 200, kGemsPerRing = 10;
+
+class RingFlight : public FlightTest {
+protected:
+    RingFlight() {
+        Prepare([] {
+            SetInfo::CanFlying(true);
+            SetInfo::NewRoomID(5);
+        });
+    }
+
+    void StartInIt() {
+        options.scene = "FlyGame";
+        Start();
+        Wait(2);
+    }
+
+    static bool Ended() { return FlyGame::_instance->mStatus == FlyStatus::end; }
+    static int Passed() { return TargetManager::_instance->triggerSize; }
+
+    void PassRings(int count) {
+        const auto aim = [] {
+            return StickTowards(TargetManager::_instance->targetTrans.front()->Position() - kUp * 1.2f, 10);
+        };
+        ASSERT_TRUE(HoldStick(
+            aim, [count] { return Passed() >= count || Ended(); }, 120));
+        ASSERT_EQ(Passed(), count);
+    }
+
+    void RunOutOfTime() {
+        ASSERT_TRUE(WaitUntil(Ended, 10));
+        Wait(0.5f);
+    }
+
+    void StepOnThePad() {
+        ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
+        ASSERT_TRUE(WalkTowards(FindObject("LaunchPad")->Position(), DialogPanel::IsOpen));
+        Confirm();
+        Wait(0.5f);
+        ASSERT_EQ(TopPanel(), "FlyGamePanel");
+    }
+
+    void GoHome() {
+        Tap("FlyGamePanel/End/Window/Body/Home");
+        Wait(5);
+        ASSERT_EQ(World::Current().SceneName(), "Editor_0");
+        if (TopPanel() == "SupportPanel") Back();
+        Wait(0.5f);
+    }
+};
+
+TEST_F(RingFlight, ARunFromHomeIsDoubledPlayedAgainAndBroughtBack) {
+    StartPlaying();
+    ASSERT_NO_FATAL_FAILURE(StepOnThePad());
+    ExpectTidyScreen();
+    ASSERT_NO_FATAL_FAILURE(PassRings(5));
+    EXPECT_EQ(TextAt("FlyGamePanel/Play/Coins/Amount"), "800");
+    RunOutOfTime();
+    ExpectTidyScreen();
+    Tap("FlyGamePanel/End/Window/Body/Double");
+    ASSERT_TRUE(WaitUntil([] { return SetInfo::Coin_Count() > 0; }, 10));
+    Wait(0.5f);
+    Tap("FlyGamePanel/End/Window/Body/Again");
+    Wait(1);
+    EXPECT_EQ(SetInfo::Coin_Count(), 8 * kCoinsPerRing);
+    EXPECT_EQ(SetInfo::Gem_Count(), 2 * kGemsPerRing);
+
+    ASSERT_NO_FATAL_FAILURE(PassRings(1));
+    RunOutOfTime();
+    ASSERT_NO_FATAL_FAILURE(GoHome());
+    EXPECT_EQ(SetInfo::Coin_Count(), 9 * kCoinsPerRing);
+    EXPECT_THAT(Events(), HasSubstr("\"1,1,1,1600,20,0,0,"));
+    EXPECT_THAT(Events(), HasSubstr("\"2,2,0,200,0,0,0,"));
+    EXPECT_TRUE(WalkTowards({0, 0, 9}, [] { return Hero().Position().z > 5; }));
+}
+
+TEST_F(RingFlight, OnItsOwnItLetsACarefulPlayerPassTwentyRingsAndPaysHimWhenHeQuits) {
+    StartInIt();
+    ExpectCheapPicture();
+    for (int rings = 4; rings <= 20; rings += 4) {
+        ASSERT_NO_FATAL_FAILURE(PassRings(rings));
+        ExpectCheapPicture();
+    }
+    RunOutOfTime();
+    Quit();
+    StartInIt();
+    EXPECT_EQ(SetInfo::Coin_Count(), 16 * kCoinsPerRing);
+    EXPECT_THAT(Events(), HasSubstr("\"1,25,1,3200,0\""));
+}
+
+TEST_F(RingFlight, MissingTheFirstRingEndsAPlayWithNothingToDouble) {
+    StartInIt();
+    ASSERT_TRUE(HoldStick([] { return Vec2(0, 90); }, Ended, 9));
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("Rings passed: 0"));
+    EXPECT_THAT(Events(), testing::Not(HasSubstr("ad_show_button")));
+}
+
+TEST_F(RingFlight, RoundTripsLeaveNothingBehind) {
+    StartPlaying();
+    ExpectNoGrowth([&] {
+        ASSERT_NO_FATAL_FAILURE(StepOnThePad());
+        ASSERT_NO_FATAL_FAILURE(PassRings(1));
+        RunOutOfTime();
+        GoHome();
+    });
+}
+
+}  // namespace
+}  // namespace talvor

@@ -1,0 +1,182 @@
+#include "combat/control/camera_fllow.h"
+#include "combat/spawning/enemy_spwaner.h"
+#include "core/panels/dialog_panel.h"
+#include "items/store/equipment_manager.h"
+#include "tests/world/flight_test.h"
+#include "world/map/map_manager.h"
+#include "world/sky/fly_controller.h"
+#include "world/sky/ground_manager.h"
+#include "world/sky/ground_model.h"
+
+namespace talvor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kGems = 0, kCoins = 1;
+
+class Sky : public FlightTest {
+protected:
+    void StartAtLevel(int level) {
+        Prepare([level] {
+            SetInfo::CanFlying(true);
+            SetInfo::ShowMap(false);
+            SetInfo::PlayerLevel(level);
+        });
+        StartPlaying();
+    }
+
+    static GroundModel& Island(int row) { return *GroundManager::instance->grounds.at(row)->Get<GroundModel>(); }
+    static bool Landed() { return GameManager::instance->IsPlaying(); }
+    static Vec3 Portal() { return FindObject("SkyPortal")->Position(); }
+
+    void TakePortal() {
+        ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
+        ASSERT_TRUE(WalkTowards(Portal(), DialogPanel::IsOpen));
+        Confirm();
+        ASSERT_TRUE(WaitUntil([&] { return !MapManager::instance && TopPanel() == "GamePanel"; }, 4));
+        Wait(0.1f);
+    }
+
+    [[nodiscard]] bool FlyTo(Vec3 point, const std::function<bool()>& done) {
+        return HoldStick([point] { return StickTowards(point, 30); }, done, 60);
+    }
+
+    void LandOn(int row) {
+        ASSERT_TRUE(FlyTo(Island(row).Position() + kUp * 8.0f, Landed));
+        Wait(1.6f);
+    }
+
+    void ExpectHomecoming() {
+        ASSERT_TRUE(WaitUntil([&] { return MapManager::instance && !Panels().empty(); }, 8));
+        Wait(0.5f);
+        EXPECT_LT(Distance(Hero().Position(), {0, 0, 9.7f}), 0.5f);
+        EXPECT_FALSE(FlyController::instance->isFly());
+        EXPECT_EQ(GameManager::instance->currentRoom(), 0);
+    }
+
+    void LeaveByHud() {
+        Tap("GamePanel/Button_Back2City");
+        Confirm();
+        ExpectHomecoming();
+    }
+};
+
+TEST_F(Sky, ThePortalIsShutUntilTheHeroCanFly) {
+    StartPlaying();
+    Drive().Place({-3, 0, 17});
+    EXPECT_TRUE(WalkTowards(Portal(), [&] { return Shows("Free the Blade Spirit"); }));
+    EXPECT_FALSE(DialogPanel::IsOpen());
+}
+
+TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
+    StartAtLevel(3);
+    Drive().Give(20007, 1, 30);
+    EquipmentManager::EquipItem(int(EquipmentManager::equipmentInBag.size()) - 1, slot::kWeapon);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    EXPECT_EQ(SetInfo::INSTANCE_Count(), 2);
+    EXPECT_FALSE(PlayerController::_instance->weapon);
+    ExpectCheapPicture();
+
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    const Vec3 centre = Island(kCoins).Position();
+    EXPECT_NEAR(Distance(Hero().Position(), centre), 32, 0.1f);
+    EXPECT_NEAR(DeltaAngle(CameraFllow::_instance->Owner().EulerAngles().y, 0), 0, 0.1f);
+    EXPECT_EQ(GameManager::instance->currentRoom(), 91);
+    ExpectCheapPicture();
+
+    const int64_t before = SetInfo::Coin_Count();
+    const int reward = Island(kCoins).data.dropCount;
+    ASSERT_TRUE(WalkTowards(centre, [] { return PlayerController::_instance->Attacking; }));
+    EXPECT_NEAR(Hero().Position().y, centre.y, 0.1f);
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 90));
+    Wait(1.5f);
+    ExpectTidyScreen();
+    Tap("BossRewardPanel/Buttons/Double");
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() != "BossRewardPanel"; }, 10));
+    while (TopPanel() != "GamePanel") Back();
+    EXPECT_TRUE(WaitUntil([&] { return SetInfo::Coin_Count() == before + 2 * reward; }, 8));
+
+    ASSERT_TRUE(WalkTowards(Portal(), [] { return !Landed(); }));
+    EXPECT_THAT(Events(), HasSubstr(fmt::format("91,True,{},0,0,0,{{}},", 2 * reward)));
+    ASSERT_TRUE(FlyTo(Portal(), [&] { return Panels().empty(); }));
+    ExpectHomecoming();
+    EXPECT_TRUE(PlayerController::_instance->weapon);
+    EXPECT_THAT(Events(), HasSubstr("\"1,91,"));
+    EXPECT_THAT(Events(), HasSubstr(fmt::format(",1,{},0,0,0,{{}}", 2 * reward)));
+}
+
+TEST_F(Sky, ALockedIslandTurnsHimAwayAndTheMapLeadsHome) {
+    StartAtLevel(8);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_TRUE(FlyTo(Island(kGems).Position(), [&] { return Shows("opens at Lv.10"); }));
+    EXPECT_FALSE(Landed());
+
+    Tap("GamePanel/Bt_Group/Button_Map");
+    Wait(0.5f);
+    ExpectTidyScreen();
+    EXPECT_EQ(TextAt("MapPanel/Body/Sky/0/Level"), "Lv.10");
+    EXPECT_EQ(TextAt("MapPanel/Body/Sky/1/Level"), "");
+    Tap("MapPanel/Body/Sky/Quit");
+    ExpectHomecoming();
+    EXPECT_THAT(Events(), HasSubstr("\"1,0,"));  // He landed nowhere on the way.
+}
+
+TEST_F(Sky, TheHudLeadsHomeFromAnIsland) {
+    StartAtLevel(0);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    LeaveByHud();
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel"));
+    EXPECT_THAT(Events(), Not(HasSubstr("battle_stage_success")));
+    EXPECT_TRUE(WalkTowards({0, 0, 0}, [] { return Hero().Position().z < 5; }));
+}
+
+TEST_F(Sky, ADeathEndsAtHomeWithTheOffer) {
+    StartAtLevel(30);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    const Vec3 centre = Island(kCoins).Position();
+    ASSERT_TRUE(WalkTowards(
+        centre, [&] { return Distance(Hero().Position(), centre) < 9 || PlayerController::_instance->isdie; }));
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "RevivePanel"; }, 120));
+    Wait(8);  // He lets the offer of a video run out.
+    ExpectHomecoming();
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel", "SupportPanel"));
+    EXPECT_FALSE(PlayerController::_instance->isdie);
+    EXPECT_THAT(Events(), HasSubstr("\"2,91,"));
+}
+
+TEST_F(Sky, EveryIslandHoldsItsBossAndRewardAndIsCheapToDraw) {
+    StartAtLevel(89);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    EXPECT_LT(Distance(Island(6).Position(), {855.3f, -198, 910.1f}), 0.1f);
+    for (int row = 0; row < GroundManager::kIslands; ++row) {
+        EXPECT_EQ(Island(row).Owner().GetInChildren<EnemySpwaner>()->enemyLevel, row == kCoins ? 88 : 90);
+        EXPECT_EQ(Island(row).doubleReward, row < 6);
+        const Vec3 outwards = Normalized(WithY(Island(row).Position() - Vec3(0, 0, 1001), 0));
+        Hero().Rotation(LookRotation(-outwards));  // With the other islands behind this one.
+        Drive().Place(Island(row).Position() + outwards * 90.0f + kUp * 20.0f);
+        Wait(2);
+        ExpectCheapPicture();
+    }
+    for (int row : {2, 7, 2}) Island(row).DropReward(false);
+    EXPECT_EQ(GroundManager::instance->GetJson(), R"({"武器碎片":400,"传奇武器":1})");
+    EXPECT_TRUE(GroundManager::instance->watchVideoTemp);
+}
+
+TEST_F(Sky, RoundTripsLeaveNothingBehind) {
+    StartAtLevel(9);
+    ExpectNoGrowth([&] {
+        ASSERT_NO_FATAL_FAILURE(TakePortal());
+        // How many bridges get a keeper from the pool depends on when the new map is first culled.
+        ASSERT_TRUE(WaitUntil([] { return Clock::Frame() % 30 == 0; }, 1));
+        LeaveByHud();
+        Wait(5);
+    });
+}
+
+}  // namespace
+}  // namespace talvor
