@@ -231,6 +231,15 @@ TEST_F(ItemScreensTest, TheTutorialLeadsThroughWearingTheFirstItem) {
     Press("EquPanel/EquipGuide/Close");
     EXPECT_EQ(TopPanel(), "GamePanel");
     EXPECT_EQ(Worn(slot::kWeapon), 20000);
+
+    GameManager::instance->needGUide_Equipment = true;
+    Drive().Give(30000, 1, 1);
+    Drive().Push("EquPanel");
+    Press("EquPanel/EquipGuide/Item");
+    Press("EquiMsgPanel/Guide/Spot");
+    Back();
+    Wait(0.1f);
+    EXPECT_FALSE(GameManager::instance->needGUide_Equipment) << "the back key ends it as the close button does";
 }
 
 TEST_F(ItemScreensTest, TheSmallCardPreviewsAndBuysALevel) {
@@ -248,9 +257,9 @@ TEST_F(ItemScreensTest, EveryScreenIsTidyAtEveryHeight) {
         options.height = height;
         OpenBagWith({{20106, 12}, {20106, 1}, {20106, 1}});
         ExpectTidyScreen();
-        for (const char* step :
-             {"EquPanel/Info", "EquPanel/Attributes/Close", "EquPanel/Equipment/Cell0", "EquiMsgPanel/Reset",
-              "EquiMsgPanel/ResetPanel/Close", "EquPanel/Actions/Split", "SplitPanel/Close", "EquPanel/Actions/Compose"}) {
+        for (const char* step : {"EquPanel/Info", "EquPanel/Attributes/Close", "EquPanel/Equipment/Cell0",
+                                 "EquiMsgPanel/Reset", "EquiMsgPanel/ResetPanel/Close", "EquPanel/Actions/Split",
+                                 "SplitPanel/Close", "EquPanel/Actions/Compose"}) {
             Press(step);
             ExpectTidyScreen();
         }

@@ -40,6 +40,12 @@ void GuidePage::OnFirstFrame() {
     }
 }
 
+void GuidePage::OnDestroy() {
+    // The back key does the last step too. Left due, the tutorial would make him wear whatever next lies first in the
+    // bag.
+    if (mtype == GuideType::bag_equipment3 && GameManager::instance) GameManager::instance->needGUide_Equipment = false;
+}
+
 Routine GuidePage::handAnim() {
     for (float t = 0;; t += kPulseSpeed * Clock::RealDelta()) {
         hand->Scale(1 - kPulseDepth + PingPong(t, kPulseDepth));

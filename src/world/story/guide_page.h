@@ -31,6 +31,7 @@ public:
     void OnFirstFrame() override;
 
 private:
+    void OnDestroy() override;
     Routine handAnim();
     void UpdateBagPos();
     void UpdateButtonPos();
