@@ -14,7 +14,8 @@ Game::Game(const Options& options) {
     Screen::Fit(options.width, options.height);
     world_ = std::make_unique<World>(options.seed, options.now);
     if (!options.saveDir.empty()) Prefs::Open(options.saveDir);
-    world_->OnFault.Add([&crashes = platform::services::CrashReporter()](const std::string& line) { crashes.Report(line); });
+    world_->OnFault.Add(
+        [&crashes = platform::services::CrashReporter()](const std::string& line) { crashes.Report(line); });
     DebugDraw::Enabled(options.gizmos);
     world_->OnSceneBound.Add([gm = options.gm](Object& root) {
         if (Ref<GameManager> manager = root.GetInChildren<GameManager>(true)) manager->isGM |= gm;

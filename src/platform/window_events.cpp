@@ -52,7 +52,8 @@ void WindowEvents::Handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_RIGHT) Input::PostKey("right-mouse", event.type == SDL_MOUSEBUTTONDOWN);
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                Input::PostKey("right-mouse", event.type == SDL_MOUSEBUTTONDOWN);
             if (event.button.button == SDL_BUTTON_LEFT)
                 mouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, event.button.x, event.button.y);
             break;

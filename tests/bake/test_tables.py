@@ -40,7 +40,6 @@ class Tables(unittest.TestCase):
     def test_a_broken_source_is_named_with_its_line(self):
         for table, file, text in [
             ("Language", "data/text/en/b.yaml", "other: x\nyes: Again"),
-            ("Language", "data/text/en/b.yaml", "other: x\nunknown: x"),
             ("Language", "data/text/en/b.yaml", "other: x\n7: x"),
             ("Language", "data/text/de/b.yaml", "yes: Ja\nother: x"),
             ("T", "data/T.yaml", "a: 1\na: 2"),

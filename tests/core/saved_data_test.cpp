@@ -19,7 +19,9 @@ std::string Rooms(int count, int need) {
 }
 
 TEST_F(SetInfoTest, SpendingTakesTheFreeBalanceFirst) {
-    const struct { int64_t free, paid, freeLeft, paidLeft; } cases[] = {{50, 100, 20, 100}, {0, 100, 0, 70}, {10, 100, 0, 80}};
+    const struct {
+        int64_t free, paid, freeLeft, paidLeft;
+    } cases[] = {{50, 100, 20, 100}, {0, 100, 0, 70}, {10, 100, 0, 80}};
     for (const auto& c : cases) {
         SetInfo::Coin_Free(c.free);
         SetInfo::Coin_Paied(c.paid);
@@ -82,9 +84,9 @@ TEST_F(SetInfoTest, ValuesSurviveARestartUnderTheirKeys) {
     Restart();
 
     const std::pair<const char*, int> saved[] = {
-        {"Talvor_ShopBoxCount", 2}, {"Talvor_BoxPlusCount", 3}, {"Talvor_BossKillTime7", 4}, {"Talvor_BossDropCount_7", 5},
-        {"Talvor_Skill_Level_攻击力", 6}, {"Talvor_Random_Skill_Level_暴击率", 7}, {"Talvor_Stone_Used_Today", 8},
-        {"Talvor_currentRoomID", 9}};
+        {"Talvor_ShopBoxCount", 2},     {"Talvor_BoxPlusCount", 3},       {"Talvor_BossKillTime7", 4},
+        {"Talvor_BossDropCount_7", 5},  {"Talvor_Skill_Level_攻击力", 6}, {"Talvor_Random_Skill_Level_暴击率", 7},
+        {"Talvor_Stone_Used_Today", 8}, {"Talvor_currentRoomID", 9}};
     for (const auto& [key, value] : saved) EXPECT_EQ(Prefs::GetInt(key), value) << key;
     EXPECT_EQ(SetInfo::Transmit(), Vec3(1, 2, 3));
     EXPECT_EQ(Prefs::GetString("Talvor_RoleIds"), "3,0,4");
@@ -131,8 +133,11 @@ TEST_F(TimeManagerTest, CoolDownsFollowTheWallClockAcrossRestarts) {
     TimeManager::ResetFreeCoin();
     TimeManager::ResetFreeBox_1();
     Restart();
-    const struct { double after; bool coin, bigBox; } cases[] = {
-        {1, false, false}, {59.9, false, false}, {60, true, false}, {359, true, false}, {360, true, true}, {-500, false, false}};
+    const struct {
+        double after;
+        bool coin, bigBox;
+    } cases[] = {{1, false, false},  {59.9, false, false}, {60, true, false},
+                 {359, true, false}, {360, true, true},    {-500, false, false}};
     for (const auto& c : cases) {
         Clock::Now(claimed.AddSeconds(c.after));
         EXPECT_EQ(TimeManager::FreeCoin(), c.coin) << c.after;

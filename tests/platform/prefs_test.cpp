@@ -58,7 +58,8 @@ TEST_F(PrefsTest, ValuesKeepTheirKindAcrossARestart) {
     EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
     EXPECT_EQ(Prefs::GetString("技能'; --"), "007");
     Outsider file(folder / "save.db");
-    EXPECT_EQ(file.Run("SELECT group_concat(typeof(value)) FROM (SELECT value FROM prefs ORDER BY key)"), "real,integer,text");
+    EXPECT_EQ(file.Run("SELECT group_concat(typeof(value)) FROM (SELECT value FROM prefs ORDER BY key)"),
+              "real,integer,text");
     EXPECT_EQ(file.Run("PRAGMA journal_mode"), "wal");
 }
 

@@ -73,8 +73,8 @@ void TalvorCycle::OnFrame() {
 
 Routine TalvorCycle::MoveTest() {
     if (const Ref<Object> target = PlayerController::_instance->targetEnemy)
-        std::ranges::stable_sort(enemis, {},
-                                 [&](const Ref<Object>& enemy) { return Distance(enemy->Position(), target->Position()); });
+        std::ranges::stable_sort(
+            enemis, {}, [&](const Ref<Object>& enemy) { return Distance(enemy->Position(), target->Position()); });
     for (moveindex = 0; moveindex < enemis.size(); co_await NextFrame())
         if (!Held() && !(enemis.size() == 1 ? PassThrough() : Circle())) break;
     moveForword = back = true;
@@ -106,7 +106,8 @@ bool TalvorCycle::Circle() {
         FlyAt(point, kRouteSpeed);
     } else {
         moveindex = (moveindex + 1) % enemis.size();
-        while (dropFallen()) {}
+        while (dropFallen()) {
+        }
         catchUp_ = 0;
     }
     return true;

@@ -50,7 +50,8 @@ void TalvorFlier::Fire() {
 
 void TalvorFlier::OnLateFrame() {
     const float progress = Clock::Time() * rotatrSpeed + defProg;
-    rotaPos = PlayerController::_instance->Position() + Vec3(radius * std::cos(progress), 1, radius * std::sin(progress));
+    rotaPos =
+        PlayerController::_instance->Position() + Vec3(radius * std::cos(progress), 1, radius * std::sin(progress));
 }
 
 void TalvorFlier::OnFrame() {

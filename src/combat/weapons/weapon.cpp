@@ -94,8 +94,8 @@ Ref<Talvor> Weapon::Launch(Asset<Template> from, float attack, Vec3 offset, floa
 void Weapon::WeightTalvor() {
     const float ahead = DistanceAdd + (Fsize < 1 ? 1 : 0.5f);
     for (int i = 0; i < size; ++i) {
-        const Vec3 position =
-            playerAnim->Position() + kUp * heightAdd + playerAnim->Rotation() * Vec3(Spread(i, size, kFanGap), 0, ahead);
+        const Vec3 position = playerAnim->Position() + kUp * heightAdd +
+                              playerAnim->Rotation() * Vec3(Spread(i, size, kFanGap), 0, ahead);
         const Quat rotation = Euler(0, playerAnim->EulerAngles().y + Spread(i, size, disang), 0);
         const Ref<Object> blade = GameObjectPool::instance->CreateObject(prefab.Name(), prefab, position, rotation);
         blade->Get<Talvor>()->Init(GetAttack(), position, rotation);

@@ -64,8 +64,8 @@ private:
     Asset<Template> enemyBar, bossBar, newBossBar, hurtUIPrefab, namePrefab, offlineBar, eggBar;
     Color def, cirt;
     Asset<Font> defFont, secFont;  ///< Of numbers, for Chinese and for every other language.
-    FIELDS(npcNameRoot, playerBar, enemyBar, bossBar, newBossBar, hurtUIPrefab, namePrefab, offlineBar, eggBar, def, cirt,
-           defFont, secFont);
+    FIELDS(npcNameRoot, playerBar, enemyBar, bossBar, newBossBar, hurtUIPrefab, namePrefab, offlineBar, eggBar, def,
+           cirt, defFont, secFont);
 
     Asset<Font> currentFont;
     Pool<LifeBar> oldBars;

@@ -12,7 +12,8 @@ constexpr float kStartBelow = 0.5f;
 
 /// Blends angle and length about the screen's origin, which bends the way a little.
 Vec2 Arc(Vec2 from, Vec2 to, float t) {
-    const float angle = LerpAngle(std::atan2(from.y, from.x) * kRadToDeg, std::atan2(to.y, to.x) * kRadToDeg, t) * kDegToRad;
+    const float angle =
+        LerpAngle(std::atan2(from.y, from.x) * kRadToDeg, std::atan2(to.y, to.x) * kRadToDeg, t) * kDegToRad;
     return Vec2(std::cos(angle), std::sin(angle)) * Lerp(Length(from), Length(to), t);
 }
 

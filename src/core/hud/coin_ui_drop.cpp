@@ -12,11 +12,17 @@ constexpr float kSecondsBetweenIcons = 0.05f, kDropSpeed = 2, kRestSeconds = 0.1
 
 ENGINE_COMPONENT(CoinUIDrop);
 
-void CoinUIDrop::AddCoin(int size) { StartRoutine(&CoinUIDrop::Build, size, prefab_Coin, target_Coin, Scatter{30, 10}); }
+void CoinUIDrop::AddCoin(int size) {
+    StartRoutine(&CoinUIDrop::Build, size, prefab_Coin, target_Coin, Scatter{30, 10});
+}
 
-void CoinUIDrop::AddGem(int size) { StartRoutine(&CoinUIDrop::Build, size, prefab_Gem, target_Gem, Scatter{50, 20}); }
+void CoinUIDrop::AddGem(int size) {
+    StartRoutine(&CoinUIDrop::Build, size, prefab_Gem, target_Gem, Scatter{50, 20});
+}
 
-void CoinUIDrop::AddExp(int size) { StartRoutine(&CoinUIDrop::Build, size, prefab_Exp, target_Exp, Scatter{50, 20}); }
+void CoinUIDrop::AddExp(int size) {
+    StartRoutine(&CoinUIDrop::Build, size, prefab_Exp, target_Exp, Scatter{50, 20});
+}
 
 Routine CoinUIDrop::Build(int size, Asset<Template> icon, Ref<Object> target, Scatter scatter) {
     for (; size > 0; --size) {

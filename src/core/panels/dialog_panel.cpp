@@ -21,8 +21,8 @@ void DialogPanel::OnCreate() {
     button_close->OnClick.Add(this, &DialogPanel::close);
 }
 
-void DialogPanel::Show(const std::string& title, const std::string& msg, const std::string& claim, const std::string& canel,
-                       std::function<void(bool)> callback, bool canCanel, bool video) {
+void DialogPanel::Show(const std::string& title, const std::string& msg, const std::string& claim,
+                       const std::string& canel, std::function<void(bool)> callback, bool canCanel, bool video) {
     text_title->Value(title);
     text_message->Value(msg);
     text_canle->Value(canel);

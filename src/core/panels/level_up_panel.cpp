@@ -15,7 +15,8 @@ constexpr int kAllPacksPage = 2;
 /// With the level as the player sees it.
 void ShowPageOnLevelUp(int level) {
     bool offer = level >= 21 && !SetInfo::Shop_Gifts_11();
-    if (level == 5 || level == 7 || level == 10 || level == 13) offer = SetInfo::MaxPrice() >= 1 && !SetInfo::Shop_Gifts();
+    if (level == 5 || level == 7 || level == 10 || level == 13)
+        offer = SetInfo::MaxPrice() >= 1 && !SetInfo::Shop_Gifts();
     if (level == 15 || level == 17 || level == 20) offer = !SetInfo::Shop_Gifts_10();
     if (offer) GameManager::instance->ShowPage(kAllPacksPage);
 }

@@ -79,8 +79,9 @@ void GameManager::UXMCountDown() {
 
 void GameManager::ReportRoomChange() {
     ReportLeave(kLeftAlive, lastRomm, las2);
-    UXMTool::UploadUXMEvent(UXMEventType::关卡模块_进入关卡, UXMTool::Fields(mRoomID, lastRomm, PlayerLevel + 1,
-                                                                             Visits(mRoomID), UploadTool::TimeLenght()));
+    UXMTool::UploadUXMEvent(
+        UXMEventType::关卡模块_进入关卡,
+        UXMTool::Fields(mRoomID, lastRomm, PlayerLevel + 1, Visits(mRoomID), UploadTool::TimeLenght()));
     ReportGains(true, mRoomID);
     UXMTool::Set_Customize_Int("current_stage_id", mRoomID);
     UXMTool::Add_Customize_Int("stage_success", 1);
@@ -95,17 +96,21 @@ void GameManager::ReportDeath() {
 void GameManager::ReportLeave(int outcome, int room, int roomBefore) const {
     EquipmentManager::SetLevelEnd();
     UXMTool::UploadUXMEvent(UXMEventType::关卡模块_离开关卡,
-                            UXMTool::Fields(outcome, room, roomBefore, PlayerLevel + 1, Visits(room), stayTime, isRevived,
-                                            levelCoin, levelStone, levelEquip, levelExp, levelKill));
+                            UXMTool::Fields(outcome, room, roomBefore, PlayerLevel + 1, Visits(room), stayTime,
+                                            isRevived, levelCoin, levelStone, levelEquip, levelExp, levelKill));
 }
 
 void GameManager::ReportGains(bool survived, int room) {
     UXMTool::UploadEquipmentChange(survived ? equiCauseEnum::关卡挑战成功_获得 : equiCauseEnum::关卡挑战失败_获得, true,
-                                   EquipmentManager::changed_lv.ToStringArray(), EquipmentManager::old_lv.ToStringArray(),
+                                   EquipmentManager::changed_lv.ToStringArray(),
+                                   EquipmentManager::old_lv.ToStringArray(),
                                    EquipmentManager::currend_lv.ToStringArray(), room);
     const auto reason = survived ? commonChiangedEnum::关卡挑战成功_获得 : commonChiangedEnum::关卡挑战失败_获得;
-    for (auto [kind, amount] : {std::pair{UXMTool::kFreeCoins, levelCoin}, {UXMTool::kStone, levelStone},
-                                {UXMTool::kFreeGems, levelGem}, {UXMTool::kExperience, levelExp}, {UXMTool::kKeys, levelKey}})
+    for (auto [kind, amount] : {std::pair{UXMTool::kFreeCoins, levelCoin},
+                                {UXMTool::kStone, levelStone},
+                                {UXMTool::kFreeGems, levelGem},
+                                {UXMTool::kExperience, levelExp},
+                                {UXMTool::kKeys, levelKey}})
         if (amount > 0) UXMTool::UploadCommonChange(reason, kind, true, amount);
 
     stayTime = Clock::Time();

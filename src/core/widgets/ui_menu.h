@@ -14,7 +14,7 @@ private:
     void OnCreate() override;
 
     int id = 0;
-    Ref<Object> back, label;  ///< The highlight and the name of the selected tab, which all tabs share.
+    Ref<Object> back, label;   ///< The highlight and the name of the selected tab, which all tabs share.
     Vec3 pos_0, pos_1, pos_2;  ///< Left of the selected tab, right of it, and selected.
     int iconCount = 5;
     float offset = 28;         ///< How far the selected tab is raised.

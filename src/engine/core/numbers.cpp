@@ -53,7 +53,7 @@ std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return fmt::format("{}", value);
     std::string text = RoundedDigits(std::abs(value), decimals);
     const bool isZero = text.find_first_not_of('0') == text.npos;
-    if (decimals > 0) text.insert(text.size() - decimals, ".");
+    if (decimals > 0) text.insert(text.size() - decimals, 1, '.');
     return value < 0 && !isZero ? "-" + text : text;
 }
 
@@ -82,7 +82,7 @@ std::string FormatGeneral(double value) {
 std::string N0(int64_t value) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (int comma = static_cast<int>(text.size()) - 3; comma > firstDigit; comma -= 3) text.insert(comma, ",");
+    for (int comma = static_cast<int>(text.size()) - 3; comma > firstDigit; comma -= 3) text.insert(comma, 1, ',');
     return text;
 }
 

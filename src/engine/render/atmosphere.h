@@ -16,7 +16,7 @@ struct AtmosphereSettings {
     Color skyTop = Color::Hex(0x3F8FE8);
     Color skyHorizon = Color::Hex(0xDDF1FB);
     Color skyBottom = Color::Hex(0x78B8F0);
-    Color cloudColor = kWhite;  ///< Of the sea of clouds far below, which a clear colour removes.
+    Color cloudColor = kWhite;           ///< Of the sea of clouds far below, which a clear colour removes.
     Vec3 toSunDisc{-0.2f, 0.3f, 0.93f};  ///< Where the sky shows it: ahead, although it lights faces from the front.
 
     bool fog = false;
@@ -31,8 +31,8 @@ public:
     /// What is drawn; the game may change it. A new run starts with the defaults.
     static AtmosphereSettings& Current();
 
-    FIELDS(toSun, sunColor, sunStrength, skyLight, groundLight, rimLight, skyTop, skyHorizon, skyBottom, cloudColor, toSunDisc, fog,
-           fogColor, fogStart, fogEnd);
+    FIELDS(toSun, sunColor, sunStrength, skyLight, groundLight, rimLight, skyTop, skyHorizon, skyBottom, cloudColor,
+           toSunDisc, fog, fogColor, fogStart, fogEnd);
 
 private:
     void OnEnable() override { Current() = *this; }

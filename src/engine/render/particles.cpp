@@ -138,8 +138,7 @@ Particles::Flight Particles::Launch(float bearing, RandomStream& random) const {
             return {out * (radius * (shape == EmitterShape::Ring ? 1 : std::sqrt(share))), out};
         }
         case EmitterShape::Cone:
-            return {Vec3(circle * (radius * std::sqrt(share)), 0),
-                    OnCap(circle, std::cos(angle * kDegToRad), random)};
+            return {Vec3(circle * (radius * std::sqrt(share)), 0), OnCap(circle, std::cos(angle * kDegToRad), random)};
         case EmitterShape::Box: return {(Vec3{share, random.Value(), random.Value()} - 0.5f) * box, kForward};
     }
     return {};

@@ -120,8 +120,8 @@ void ComposePanel::ChoseItem(int index) {
 void ComposePanel::UpdateList(int index) {
     const int id = equipment_Temp.at(index).id;
     for (const Ref<ComposeBagItem>& item : bagItems) {
-        const bool chosen = std::ranges::any_of(
-            matItems, [&](const auto& input) { return input->GetIndex() == item->GetListIndex(); });
+        const bool chosen =
+            std::ranges::any_of(matItems, [&](const auto& input) { return input->GetIndex() == item->GetListIndex(); });
         item->SetActivity(item->GetEquiID() == id && !chosen);
         item->SetChosen(chosen);
     }

@@ -86,9 +86,9 @@ private:
 
     FIELDS(button_Close, button_Compose, matItems, preview, previewHint, cell, bagRoot, scroll, nothingToCompose,
            guidePage, msgPanel, button_Enter, button_Canel, text_Msg, composePanle, backMates, close_ComposePanel,
-           composeItem, icon_L, icon_C, icon_R, icon_Compose, circle, compose_Light, image_Mat, burst, details, text_Name,
-           text_Old, text_New, text_MatCount, text_CoinCount, colors, attributes_Old, attributes_New, skill_Old,
-           skill_New);
+           composeItem, icon_L, icon_C, icon_R, icon_Compose, circle, compose_Light, image_Mat, burst, details,
+           text_Name, text_Old, text_New, text_MatCount, text_CoinCount, colors, attributes_Old, attributes_New,
+           skill_Old, skill_New);
 
     std::vector<ComposeData> equipment_Temp;  ///< The compose list: the bag and the worn items.
     std::vector<Ref<ComposeBagItem>> bagItems;

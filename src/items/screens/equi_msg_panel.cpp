@@ -176,7 +176,8 @@ void EquiMsgPanel::Show(const Attribute* attribute, int attributID, AttributeIte
 }
 
 void EquiMsgPanel::ShowSkill(const Equipment& equipment) {
-    const ActiveSkillData* skill = equipment.skillID > 0 ? SkillMessage::GetActiveSkillByID(equipment.skillID) : nullptr;
+    const ActiveSkillData* skill =
+        equipment.skillID > 0 ? SkillMessage::GetActiveSkillByID(equipment.skillID) : nullptr;
     list_Skill->Show(skill != nullptr);
     if (!skill) return;
     const int level = skill->LevelAt(equipment.quality);

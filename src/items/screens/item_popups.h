@@ -46,7 +46,8 @@ private:
     Ref<Text> Text_Level, Text_Title, Text_Msg, Attribute_Name, Attribute_Msg;
     Ref<Image> icon;
     std::vector<Ref<MatItem>> matItems;  ///< Coins, then fragments.
-    FIELDS(button_close, button_update, Text_Level, Text_Title, Text_Msg, Attribute_Name, Attribute_Msg, icon, matItems);
+    FIELDS(button_close, button_update, Text_Level, Text_Title, Text_Msg, Attribute_Name, Attribute_Msg, icon,
+           matItems);
 
     int id = 0;
     BagItemType type = BagItemType::穿戴装备;

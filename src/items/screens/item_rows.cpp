@@ -83,7 +83,8 @@ void AttributeList::Show(bool show) {
 }
 
 void ItemSkillMsg::Init(const Equipment& equipment) {
-    const ActiveSkillData* skill = equipment.skillID > 0 ? SkillMessage::GetActiveSkillByID(equipment.skillID) : nullptr;
+    const ActiveSkillData* skill =
+        equipment.skillID > 0 ? SkillMessage::GetActiveSkillByID(equipment.skillID) : nullptr;
     const int level = skill ? skill->LevelAt(equipment.quality) : 0;
     Owner().Active(level > 0);
     if (level <= 0) return;

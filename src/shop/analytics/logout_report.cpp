@@ -10,7 +10,9 @@
 namespace talvor {
 namespace {
 
-int Percent(float fraction) { return ToInt(fraction * 100); }
+int Percent(float fraction) {
+    return ToInt(fraction * 100);
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void SendLogoutReport() {
     EquipmentManager::SetGameEnd();
     analytics.Call("SetUserEquipment", {"current_equipment_chips", EquipmentManager::currend_game.ToStringArray()});
     const auto addTotal = [&](const char* name, const EquipmentManager::UXMEquip& total) {
-        if (total.data != EquipmentManager::UXMEquip().data) analytics.Call("AddUserEquipment", {name, total.ToStringArray()});
+        if (total.data != EquipmentManager::UXMEquip().data)
+            analytics.Call("AddUserEquipment", {name, total.ToStringArray()});
     };
     addTotal("get_equipment_chips", EquipmentManager::add_game);
     addTotal("consume_equipment_chips", EquipmentManager::cost_game);

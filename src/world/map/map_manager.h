@@ -17,7 +17,7 @@ public:
 
     std::vector<Ref<RoomModel>> rooms;  ///< By room id; home is 0.
     std::vector<Ref<Object>> Bridges;
-    Ref<Object> door;  ///< The home end of the town portal.
+    Ref<Object> door;        ///< The home end of the town portal.
     Asset<TextAsset> asset;  ///< For `SaveMapData` only.
     FIELDS(rooms, Bridges, door, asset);
 

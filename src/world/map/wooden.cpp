@@ -26,7 +26,8 @@ void Wooden::SecKill() {
 }
 
 void Wooden::OnContactEnter(Collider& other) {
-    if (other.Owner().Name().find("Player") != std::string::npos) PlayerController::_instance->BulletDamage(kTouchDamage);
+    if (other.Owner().Name().find("Player") != std::string::npos)
+        PlayerController::_instance->BulletDamage(kTouchDamage);
 }
 
 }  // namespace talvor
