@@ -28,6 +28,9 @@ function(add_program name)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LAYERS})
     add_dependencies(${name} resources)
+    if(TALVOR_KEEP_LIBRARIES)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/keep_libraries.cpp)
+    endif()
 endfunction()
 
 # A test program, which CTest runs as several shards side by side.
