@@ -134,6 +134,9 @@ SaveFile::SaveFile(const fs::path& folder)
     } catch (const NotADatabase&) {
         MoveAside();
         Connect();
+    } catch (const SaveError& error) {
+        engine::LogError("{}: the game goes on, and saves once it can write", error.what());
+        ConnectToRead();
     }
 }
 
@@ -153,6 +156,21 @@ void SaveFile::Connect() {
     Statement(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Run();
     ReadAll();
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// Reads the file without writing anything beside it: what a log of changes holds that the file does not is left
+// unread, and untouched. Without a file, an empty save in memory stands in.
+void SaveFile::ConnectToRead() {
+    sqlite3* database = nullptr;
+    std::error_code missing;
+    const bool exists = fs::exists(path_, missing);
+    const std::string name = exists ? "file:" + path_.string() + "?mode=ro&immutable=1" : ":memory:";
+    const int flags = (exists ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    database_.reset(database);
+    if (result != SQLITE_OK) throw SaveError(fmt::format("{}: {}", path_.string(), sqlite3_errstr(result)));
+    if (!exists) Statement(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)").Run();
+    readOnly_ = true;
 }
 
 void SaveFile::MoveAside() {
@@ -188,6 +206,10 @@ void SaveFile::CopyAside() {
 }
 
 void SaveFile::Write(SaveChanges& changes) {
+    if (readOnly_) {
+        Connect();
+        readOnly_ = false;
+    }
     if (changes.copyAside) CopyAside();
     changes.copyAside = false;
 

@@ -30,7 +30,8 @@ struct SaveChanges {
 /// when it fails.
 class SaveFile {
 public:
-    /// Creates the folder and the file where they are missing. A file that is no database is moved aside.
+    /// Creates the folder and the file where they are missing. A file that is no database is moved aside. A file that
+    /// cannot be opened for writing, as on a full disk, is read as it stands, and opened again by the next `Write`.
     explicit SaveFile(const std::filesystem::path& folder);
     ~SaveFile();
 
@@ -46,12 +47,14 @@ private:
     };
 
     void Connect();
+    void ConnectToRead();
     void MoveAside();
     void CopyAside();
 
     std::filesystem::path path_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<sqlite3, Closer> database_;
+    bool readOnly_ = false;
 };
 
 }  // namespace platform

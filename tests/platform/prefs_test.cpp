@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -6,6 +5,7 @@
 
 #include "platform/save_file.h"
 #include "platform/saved.h"
+#include "tests/support/outsider.h"
 #include "tests/support/saved_run.h"
 
 namespace platform {
@@ -14,26 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// Another program's view of a database.
-class Outsider {
-public:
-    explicit Outsider(const fs::path& file) { sqlite3_open(file.c_str(), &database_); }
-    ~Outsider() { sqlite3_close(database_); }
-
-    /// The first column of the last row.
-    std::string Run(const std::string& sql) {
-        std::string result;
-        const auto keep = [](void* to, int, char** columns, char**) {
-            *static_cast<std::string*>(to) = columns[0] ? columns[0] : "";
-            return 0;
-        };
-        EXPECT_EQ(sqlite3_exec(database_, sql.c_str(), keep, &result, nullptr), SQLITE_OK) << sqlite3_errmsg(database_);
-        return result;
-    }
-
-private:
-    sqlite3* database_ = nullptr;
-};
+using engine::Outsider;
 
 struct Slots {
     std::vector<int> ids;

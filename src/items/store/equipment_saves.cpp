@@ -111,7 +111,9 @@ void EquipmentManager::RestoreWorn() {
         saved.reset();
     }
     if (!saved) {
-        for (int id : kFirstWeapons) AddItem(id, 1, 1);
+        // Only a new player gets the first weapons; damaged slots are left empty.
+        if (!Prefs::HasKey(key_equip))
+            for (int id : kFirstWeapons) AddItem(id, 1, 1);
         SaveEquipment();
         return;
     }

@@ -61,7 +61,8 @@ void BeginDay(int today) {
 
 void UploadTool::Init() {
     tempPeriod = int(Clock::Now().ticks / DateTime::kTicksPerDay);
-    FirstTime = kLastDay() == 0;
+    // A damaged marker of the last start reads as 0; the first day's own marker tells that this is no first run.
+    FirstTime = kLastDay() == 0 && kFirstDay() == 0;
     if (FirstTime) BeginFirstRun(tempPeriod);
     IsNewDay = kLastDay() != tempPeriod;
     if (IsNewDay) BeginDay(tempPeriod);
