@@ -111,8 +111,8 @@ void EquipmentManager::RestoreWorn() {
         saved.reset();
     }
     if (!saved) {
-        // Only a new player gets the first weapons; damaged slots are left empty.
-        if (!Prefs::HasKey(key_equip))
+        // A new player gets the first weapons, and so does one whose bag is lost too; damaged slots alone stay empty.
+        if (!Prefs::HasKey(key_equip) || equipmentInBag.empty())
             for (int id : kFirstWeapons) AddItem(id, 1, 1);
         SaveEquipment();
         return;
