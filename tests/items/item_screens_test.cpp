@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "combat/hero/player_message.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
@@ -19,14 +17,6 @@ using testing::Pair;
 using Store = EquipmentManager;
 /// Ids with levels, or with counts.
 using Items = std::vector<std::pair<int, int>>;
-
-/// The full path of the first shown object whose own path has these names in this order, the last at its end.
-std::string Path(std::string_view names) {
-    const std::regex pattern(Replace(names, "/", R"((\(Clone\))?/(.*/)?)"));
-    for (const Ref<Rect>& rect : FindObject("Canvas")->GetAllInChildren<Rect>())
-        if (std::string path = InterfacePath(rect->Owner()); std::regex_match(path, pattern)) return path;
-    return std::string(names);
-}
 
 class ItemScreensTest : public GameTest {
 protected:

@@ -1,12 +1,15 @@
 #include "tests/support/game_test.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
+#include "core/text/strings.h"
 #include "engine/scene/input.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "world/hub/npc_manager.h"
 
@@ -76,6 +79,13 @@ void GameTest::ScrollAndTap(std::string_view path) {
         Wait(0.5f);
     }
     Tap(path);
+}
+
+std::string GameTest::Path(std::string_view names) {
+    const std::regex pattern(Replace(names, "/", R"((\(Clone\))?/(.*/)?)"));
+    for (const Ref<Rect>& rect : FindObject("Canvas")->GetAllInChildren<Rect>())
+        if (std::string path = InterfacePath(rect->Owner()); std::regex_match(path, pattern)) return path;
+    return std::string(names);
 }
 
 void GameTest::TapText(std::string_view caption) {

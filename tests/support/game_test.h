@@ -37,6 +37,9 @@ protected:
     void Tap(std::string_view path) { driver_->Tap(path); }
     /// Drags the list that holds the control until it is in view, and taps it.
     void ScrollAndTap(std::string_view path);
+    /// The full path of the first shown object whose own path has these names in this order, the last at its end:
+    /// "EquPanel/Cell0" finds "EquPanel(Clone)/Body/Equipment/Cell0".
+    static std::string Path(std::string_view names);
     /// The topmost control with exactly this caption.
     void TapText(std::string_view caption);
     /// These two end a video that has just been asked for.
