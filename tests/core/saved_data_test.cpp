@@ -143,7 +143,8 @@ TEST_F(SetInfoTest, TheGameLevelStaysInTheTableAndDrawsAModelForItsWaves) {
     EXPECT_EQ(model.size(), GameData::levels.back().monsters.size() + 1);
     EXPECT_EQ(SetInfo::LevelModel(), model);
 
-    EXPECT_THROW(GameData::Init({"Levels", R"({"levels":[{"LevelID":1},{"LevelID":1}]})"}), DataError);
+    for (const char* broken : {R"({"levels":[{"LevelID":1},{"LevelID":1}]})", R"({"levels":[]})", "{}"})
+        EXPECT_THROW(GameData::Init({"Levels", broken}), DataError) << broken;
     LevelData level;
     EXPECT_TRUE(level.SetLevelCoins("1，2,3"));
     EXPECT_FALSE(level.SetLevelCoins("4,"));
