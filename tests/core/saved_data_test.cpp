@@ -67,6 +67,29 @@ TEST_F(SetInfoTest, LegacyAmountsMigrateOnceAndOnlyCoinsAreLimited) {
     EXPECT_EQ(SetInfo::Gem_Count(), 100'000'000'007);
 }
 
+TEST_F(SetInfoTest, AFreshInstallStartsWithTheDefaults) {
+    const std::pair<const char*, bool> flags[] = {
+        {"GameMusic", SetInfo::GameMusic()},
+        {"GameSound", SetInfo::GameSound()},
+        {"GameVibration", SetInfo::GameVibration()},
+        {"ShowMap", SetInfo::ShowMap()},
+        {"IsFirstBuy", SetInfo::IsFirstBuy()},
+        {"CanGuideSkill", SetInfo::CanGuideSkill()},
+        {"CanGuideCompose", SetInfo::CanGuideCompose()},
+        {"FreeDropBox", SetInfo::FreeDropBox()},
+        {"isNewVersionToUnlockRoom", SetInfo::isNewVersionToUnlockRoom()},
+        {"GDRP", !SetInfo::GDRP()},
+        {"CanFlying", !SetInfo::CanFlying()},
+        {"Shop_VIP", !SetInfo::Shop_VIP()},
+    };
+    for (const auto& [name, asExpected] : flags) EXPECT_TRUE(asExpected) << name;
+    EXPECT_EQ(SetInfo::Quality(), 2);
+    EXPECT_EQ(SetInfo::BoxOpenCount(), 1);
+    EXPECT_EQ(SetInfo::INSTANCE_Count(), 1);
+    EXPECT_EQ(SetInfo::PlayerLevel() + SetInfo::Experience() + SetInfo::Coin_Count() + SetInfo::Gem_Count(), 0);
+    EXPECT_TRUE(SetInfo::RoleIds().empty());
+}
+
 TEST_F(SetInfoTest, ValuesSurviveARestartUnderTheirKeys) {
     EXPECT_EQ(SetInfo::Transmit(), Vec3(0, 0, 1));
     SetInfo::Transmit({1, 2, 3});
@@ -120,7 +143,8 @@ TEST_F(SetInfoTest, TheGameLevelStaysInTheTableAndDrawsAModelForItsWaves) {
     EXPECT_EQ(model.size(), GameData::levels.back().monsters.size() + 1);
     EXPECT_EQ(SetInfo::LevelModel(), model);
 
-    EXPECT_THROW(GameData::Init({"Levels", R"({"levels":[{"LevelID":1},{"LevelID":1}]})"}), DataError);
+    for (const char* broken : {R"({"levels":[{"LevelID":1},{"LevelID":1}]})", R"({"levels":[]})", "{}"})
+        EXPECT_THROW(GameData::Init({"Levels", broken}), DataError) << broken;
     LevelData level;
     EXPECT_TRUE(level.SetLevelCoins("1，2,3"));
     EXPECT_FALSE(level.SetLevelCoins("4,"));

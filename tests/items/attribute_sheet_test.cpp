@@ -89,5 +89,48 @@ TEST_F(PassiveSkills, ListNeedsTwentyRecordsAndShowsNineOfThem) {
     EXPECT_EQ(SkillMessage::GetSkillByID(99), nullptr);
 }
 
+TEST_F(PassiveSkills, ABrokenSkillTableNamesItsFileAndRecord) {
+    SkillLibrary list;
+    list.skillDatas.resize(20);
+    const std::vector<float> sixLevels(6, 1);
+    const ActiveSkillData whole{.unlockQuality = EquipmentQuality::紫,
+                                .skillID = 1000,
+                                .value_duration = sixLevels,
+                                .value_cooling = sixLevels,
+                                .value_range = sixLevels,
+                                .value_damage = sixLevels};
+    struct Case {
+        const char* file;
+        int id;
+        std::function<void(SkillLibrary&, ActiveSkillData&)> breaks;
+    };
+    const Case cases[] = {
+        {"ListTable", 7,
+         [](SkillLibrary& l, ActiveSkillData&) {
+             l.skillDatas[3] = {Skilltype(99), 7};
+         }},
+        {"ListTable", 8,
+         [](SkillLibrary& l, ActiveSkillData&) {
+             l.skillDatas[3] = {Skilltype::end, 8};
+         }},
+        {"ActiveTable", 1000, [](SkillLibrary&, ActiveSkillData& a) { a.unlockQuality = EquipmentQuality(8); }},
+        {"ActiveTable", 1000, [](SkillLibrary&, ActiveSkillData& a) { a.value_damage.pop_back(); }},
+        {"ActiveTable", 1000, [](SkillLibrary&, ActiveSkillData& a) { a.unlockQuality = EquipmentQuality::绿; }},
+    };
+    auto load = [](const SkillLibrary& l, const ActiveSkillData& a) {
+        SkillMessage::Init({"SkillTable", "{}"}, {"ListTable", engine::ToJson(l)},
+                           {"ActiveTable", engine::ToJson(ActiveSkillarray{{a}})});
+    };
+    load(list, whole);
+    for (const Case& c : cases) {
+        SkillLibrary brokenList = list;
+        ActiveSkillData brokenSkill = whole;
+        c.breaks(brokenList, brokenSkill);
+        EXPECT_THAT([&] { load(brokenList, brokenSkill); },
+                    testing::ThrowsMessage<engine::DataError>(
+                        testing::AllOf(testing::HasSubstr(c.file), testing::HasSubstr(fmt::format("id {} ", c.id)))));
+    }
+}
+
 }  // namespace
 }  // namespace talvor

@@ -7,7 +7,7 @@
 #include "shop/analytics/facebook_manager.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/analytics/uxm_tool.h"
-#include "shop/wheel/wheel_schedule.h"
+#include "shop/wheel/lucky_roll.h"
 #include "tests/support/saved_run.h"
 
 namespace talvor {
@@ -149,7 +149,7 @@ TEST_F(AnalyticsTest, TheLogoutReportLeavesOutTotalsOfARunWithoutItems) {
 TEST_F(AnalyticsTest, AWheelScheduleIsHalfPlainAndFavoursLowTiers) {
     std::array<int, 5> tiers{};
     for (int schedule = 0; schedule < 2000; ++schedule)
-        for (const int tier : WheelSchedule::GetIds()) ++tiers.at(tier);
+        for (const int tier : LuckyRoll::GetIds()) ++tiers.at(tier);
     const auto about = [](int count, int slack) { return AllOf(Gt(count - slack), Lt(count + slack)); };
     EXPECT_THAT(tiers, ElementsAre(10'000, about(8000, 150), about(1300, 120), about(600, 80), about(100, 40)));
 }

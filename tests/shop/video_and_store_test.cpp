@@ -184,6 +184,23 @@ TEST_F(StoreTest, EveryProductIsOnSaleAndDeliversItsItems) {
     EXPECT_TRUE(SetInfo::Shop_Gifts_8() && SetInfo::Shop_Gifts_9() && SetInfo::Shop_Gifts_10() &&
                 SetInfo::Shop_Gifts_11());
 
+    // A pack's panel learns of the purchase before the pack is marked as bought, except for the support pack.
+    const std::pair<int, const Saved<bool>&> packs[] = {{7, SetInfo::Shop_Gifts},
+                                                        {8, SetInfo::Shop_Gifts_8},
+                                                        {9, SetInfo::Shop_Gifts_9},
+                                                        {10, SetInfo::Shop_Gifts_10},
+                                                        {11, SetInfo::Shop_Gifts_11}};
+    heard.clear();
+    for (const auto& [pack, bought] : packs) {
+        bought(false);
+        ShopManager::_instance->Buy(
+            pack, this, [&, pack](int) { heard += fmt::format("{}:{} ", pack, bought()); }, [](int) {}, 0);
+        Wait(0.3f);
+        Tap("StoreSheet/Sheet/Buy");
+        Wait(0.1f);
+    }
+    EXPECT_EQ(heard, "7:true 8:false 9:false 10:false 11:false ");
+
     heard.clear();
     ShopManager::_instance->PayComplete("Remove Ads");
     EXPECT_TRUE(SetInfo::Shop_RemoveAD());

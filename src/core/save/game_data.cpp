@@ -46,6 +46,8 @@ std::string LevelData::GetLevelCoins() const {
 
 void GameData::Init(const TextAsset& table) {
     GameLevelMsg parsed = table.Parse<GameLevelMsg>();
+    // The saved game level is a place in this list, so the list cannot be empty.
+    if (parsed.levels.empty()) throw DataError(fmt::format("{}: there is no level", table.name));
     std::set<int> ids;
     for (const LevelData& level : parsed.levels)
         if (!ids.insert(level.LevelID).second)

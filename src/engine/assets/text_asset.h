@@ -14,6 +14,8 @@ struct TextAsset {
     T Parse() const {
         return FromJson<T>(text, name);
     }
+    /// Stops the loading of a table whose record with that id is unusable.
+    [[noreturn]] void Reject(int id, std::string_view problem) const;
 
     static bool Exists(const std::string& path);
     static std::unique_ptr<TextAsset> LoadFrom(const std::string& path);

@@ -89,6 +89,25 @@ constexpr PassiveRule kRules[] = {
                                  "skill_level_speed"),
 };
 
+void CheckList(const engine::TextAsset& table, const std::vector<SkillData>& records) {
+    for (const SkillData& record : records)
+        if (int(record.type) < 0 || record.type >= Skilltype::end) table.Reject(record.skillID, "has an unknown type");
+}
+
+void CheckActive(const engine::TextAsset& table, const std::vector<ActiveSkillData>& records) {
+    for (const ActiveSkillData& record : records) {
+        if (int(record.unlockQuality) < 0 || int(record.unlockQuality) >= kQualityCount)
+            table.Reject(record.skillID, "unlocks at an unknown quality");
+        // Level 0 is the locked skill; the highest quality gives the highest level.
+        const size_t levels = size_t(record.LevelAt(EquipmentQuality::仙)) + 1;
+        for (const auto* values :
+             {&record.value_duration, &record.value_cooling, &record.value_range, &record.value_damage})
+            if (values->size() < levels)
+                table.Reject(record.skillID,
+                             fmt::format("has {} values where its levels need {}", values->size(), levels));
+    }
+}
+
 template <class Range, class Key, class Field>
 const auto* FindFirst(const Range& records, Key key, Field field) {
     auto found = std::ranges::find(records, key, field);
@@ -104,6 +123,9 @@ void SkillMessage::Init(const engine::TextAsset& asset, const engine::TextAsset&
     activeTable = activeAsset.Parse<ActiveSkillarray>().skillDatas;
     if (listTable.size() < kShortestList)
         throw engine::DataError(fmt::format("{}: the list needs at least {} records", listAsset.name, kShortestList));
+    CheckList(asset, skillTable);
+    CheckList(listAsset, listTable);
+    CheckActive(activeAsset, activeTable);
 }
 
 const std::vector<SkillData>& SkillMessage::skillDatas() {

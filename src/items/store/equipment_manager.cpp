@@ -20,17 +20,13 @@ namespace {
 constexpr int kLowestItemId = 100;
 constexpr int kCellsPerExpansion = 6;
 
-[[noreturn]] void Reject(const engine::TextAsset& table, int id, std::string_view problem) {
-    throw engine::DataError(fmt::format("{}: the record with id {} {}", table.name, id, problem));
-}
-
 std::map<int, Attribute> IndexAttributes(const std::vector<Attribute>& records, const engine::TextAsset& table) {
     std::map<int, Attribute> byId;
     for (const Attribute& record : records) {
-        if (record.id == 0) Reject(table, record.id, "needs another id");
+        if (record.id == 0) table.Reject(record.id, "needs another id");
         if (!engine::EnumTableOf<AttributeType>().ValueOf(engine::NameOf(record.type)))
-            Reject(table, record.id, "has an unknown type");
-        if (!byId.emplace(record.id, record).second) Reject(table, record.id, "is given twice");
+            table.Reject(record.id, "has an unknown type");
+        if (!byId.emplace(record.id, record).second) table.Reject(record.id, "is given twice");
     }
     return byId;
 }
@@ -39,14 +35,14 @@ std::map<int, Equipment> IndexEquipment(const engine::TextAsset& table, const st
     std::map<int, Equipment> byId;
     for (Equipment& record : table.Parse<EquipmentData>().data) {
         int id = record.id;
-        if (record.name.empty()) Reject(table, id, "has no name");
-        if (!record.HasKnownQuality()) Reject(table, id, "has an unknown quality");
-        if (record.itemType == ItemsType::装备 && record.attributes.empty()) Reject(table, id, "has no main attribute");
+        if (record.name.empty()) table.Reject(id, "has no name");
+        if (!record.HasKnownQuality()) table.Reject(id, "has an unknown quality");
+        if (record.itemType == ItemsType::装备 && record.attributes.empty()) table.Reject(id, "has no main attribute");
         for (const auto* ids : {&record.attributes, &record.buffids})
             for (int attribute : *ids)
                 if (!attributes.contains(attribute))
-                    Reject(table, id, fmt::format("names the unknown attribute {}", attribute));
-        if (!byId.emplace(id, std::move(record)).second) Reject(table, id, "is given twice");
+                    table.Reject(id, fmt::format("names the unknown attribute {}", attribute));
+        if (!byId.emplace(id, std::move(record)).second) table.Reject(id, "is given twice");
     }
     return byId;
 }

@@ -5,7 +5,7 @@
 #include "core/save/time_manager.h"
 #include "shop/analytics/adjust_manager.h"
 #include "shop/analytics/uxm_tool.h"
-#include "shop/wheel/wheel_schedule.h"
+#include "shop/wheel/lucky_roll.h"
 
 namespace talvor {
 namespace {
@@ -40,7 +40,7 @@ void BeginFirstRun(int today) {
 void BeginDay(int today) {
     const int daysSinceFirst = today - kFirstDay();
     if (GameManager::instance) GameManager::instance->itemPageIndex = kVipPage;
-    std::vector<int> schedule = WheelSchedule::GetIds();
+    std::vector<int> schedule = LuckyRoll::GetIds();
     if (daysSinceFirst == 0) schedule.insert(schedule.begin(), kFirstDaySpins.begin(), kFirstDaySpins.end());
     SetInfo::RoleIds(schedule);
     kLastDay(today);

@@ -5,7 +5,6 @@
 #include "items/screens/item_frame.h"
 #include "shop/analytics/upload_tool.h"
 #include "shop/wheel/gift_panel.h"
-#include "shop/wheel/wheel_schedule.h"
 
 namespace talvor {
 namespace {
@@ -40,7 +39,7 @@ int DrawStartIndex() {
 void RenewFinishedCycle() {
     if (SetInfo::RollCount() < kSpinsInCycle && !SetInfo::RoleIds().empty()) return;
     if (SetInfo::RollCount() >= kSpinsInCycle) SetInfo::RollCount(0);
-    SetInfo::RoleIds(WheelSchedule::GetIds());
+    SetInfo::RoleIds(LuckyRoll::GetIds());
 }
 
 }  // namespace

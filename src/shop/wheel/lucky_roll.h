@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/prelude.h"
 #include "engine/audio/sound.h"
 #include "engine/tween/tween.h"
@@ -14,6 +16,12 @@ class ItemFrame;
 class LuckyRoll : public Behaviour {
 public:
     enum class RollState { None, SpeedUp, SpeedDown, End };
+
+    // The saved schedule (`RoleIds`): the tier of each spin, 0 a plain slot and 1 to 4 a slot with that quality bonus.
+    /// One of the tiers 1 to 4.
+    static int getHeightQuality();
+    /// Ten spins in a random order, five of them plain.
+    static std::vector<int> GetIds();
 
     /// Ignored while it spins.
     void StartTurnWheel();

@@ -1,6 +1,5 @@
-#include "shop/wheel/wheel_schedule.h"
-
-#include "core/prelude.h"
+// The wheel's prize schedule.
+#include "shop/wheel/lucky_roll.h"
 
 namespace talvor {
 namespace {
@@ -11,12 +10,12 @@ constexpr int kTierRolls[] = {0, 80, 93, 99};
 
 }  // namespace
 
-int WheelSchedule::getHeightQuality() {
+int LuckyRoll::getHeightQuality() {
     const int roll = Random::Range(0, 100);
     return int(std::ranges::count_if(kTierRolls, [roll](int least) { return roll >= least; }));
 }
 
-std::vector<int> WheelSchedule::GetIds() {
+std::vector<int> LuckyRoll::GetIds() {
     std::vector<int> tiers(kSpins);
     std::generate(tiers.begin() + kPlainSpins, tiers.end(), getHeightQuality);
     for (int& tier : tiers) std::swap(tier, tiers[Random::Range(0, kSpins - 1)]);
