@@ -153,6 +153,14 @@ def main():
         game.do("wait 0.6")
         game.shot("settings")
         game.do("key back")
+
+        # Far beyond his rooms (staged, as a walk there would take long), he falls, and the revive ring counts down.
+        game.do("place -23.1 0 340.1")
+        game.wait_for(lambda: game.state()["panels"][-1:] == ["RevivePanel"], 120)
+        game.do("wait 2.5")
+        game.shot("revive")
+        game.do("tap RevivePanel(Clone)/Window/Body/Home")
+        game.do("wait 1")
         game.quit()
 
 
