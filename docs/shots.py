@@ -141,9 +141,20 @@ def main():
         game.fight(lambda state: not state["enemies"] or state["hero"]["pos"][2] > 14, 60)
         game.walk_to(0, 33)
         game.walk_to(0, 44)
+
+        # He takes the glaive from his bag, the last of the three blades that a new player has.
+        game.do("tap GamePanel(Clone)/Bt_Group/Button_Bag")
+        game.do("wait 0.5")
+        game.do("tap EquPanel(Clone)/Body/Scroll/Content/Equipment/Cell1")
+        game.do("wait 0.5")
+        game.do("tap EquiMsgPanel(Clone)/Card/Window/Buttons/Equip")
+        game.do("wait 0.5")
+        while game.state()["panels"] != ["GamePanel"]:
+            game.do("key back")
+            game.do("wait 0.3")
         game.fight(lambda state: state["room"] == 1 and state["panels"] == ["GamePanel"]
                    and sum(math.dist(e["pos"], state["hero"]["pos"]) < 8 for e in state["enemies"]) >= 2, 60)
-        game.do("wait 0.6")
+        game.do("wait 0.4")  # as an orc bursts, the glaive flies on to the next
         game.shot("fight")
 
         # Kills bring the next level, if they have not yet.
