@@ -20,6 +20,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 DOCS = ROOT / "docs"
 WIDTH = 480  # two thirds of the canvas: the smallest text stays readable
 THUMB = (360, 300)  # where the thumb rests to steer
+SEED = "7"  # one that frames the fight well
 
 
 class Game:
@@ -29,7 +30,7 @@ class Game:
         self.keep = keep
         self.level_up_shown = False
         self.process = subprocess.Popen(
-            [ROOT / "build/talvor-drive", "--save-dir", save, "--seed", "7"],
+            [ROOT / "build/talvor-drive", "--save-dir", save, "--seed", SEED],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=(keep / "log.txt").open("w"), text=True)
 
     def do(self, command: str) -> dict:
@@ -57,7 +58,7 @@ class Game:
             state = self.do("state")
         return state
 
-    def texts(self) -> list:
+    def paths(self) -> list:
         return [item["path"] for item in self.do("ui")["items"]]
 
     def wait_for(self, condition, seconds: float, step: float = 0.25) -> bool:
@@ -130,7 +131,7 @@ def main():
         game.shot("loading")
 
         # The opening ends by itself; the tutorial then hands him his first blade.
-        game.wait_for(lambda: "GamePanel(Clone)/Guide_Equipment/Spot" in game.texts(), 30)
+        game.wait_for(lambda: "GamePanel(Clone)/Guide_Equipment/Spot" in game.paths(), 30)
         for step in ("GamePanel(Clone)/Guide_Equipment/Spot", "EquPanel(Clone)/EquipGuide/Item",
                      "EquiMsgPanel(Clone)/Guide/Spot", "EquPanel(Clone)/EquipGuide/Close"):
             game.do("wait 1.2")
