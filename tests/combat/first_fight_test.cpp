@@ -1,6 +1,9 @@
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
+#include "engine/text/world_text.h"
 #include "tests/combat/arena_test.h"
+#include "tests/world/story_test.h"
+#include "world/map/room_model.h"
 
 namespace talvor {
 namespace {
@@ -68,6 +71,62 @@ TEST_F(FirstDeathTest, AnUnarmedHeroFallsRisesByVideoFallsAgainAndGoesHome) {
     Wait(5);
     EXPECT_EQ(GameManager::instance->currentRoom(), 0);
     EXPECT_EQ(Hero().curryHp, Hero().maxHP);
+}
+
+/// A veteran with coins to spare, who walks and pays his way to the first boss.
+class FirstBossTest : public StoryTest {
+protected:
+    static EnemySpwaner& Point() { return *MapManager::instance->rooms.at(17)->enemyPos.at(0)->Get<EnemySpwaner>(); }
+    static std::string Countdown() {
+        const Ref<WorldText> label = Point().meshText;
+        return label && label->Owner().ActiveInScene() ? label->Value() : "";
+    }
+    /// Reads what the keepers of the rooms on the way have to say.
+    bool WalkToTheBoss() {
+        for (const int room : {1, 2, 17}) {
+            const Vec3 middle = MapManager::instance->rooms.at(room)->Position();
+            const auto there = [&] {
+                return From(middle) < 1 || (room == 17 && (Point().enemy || !Countdown().empty()));
+            };
+            for (int talks = 0; !Approach(middle, [&] { return Talking() || there(); }) || !there(); ++talks) {
+                if (!Talking() || talks == 3) return false;
+                Read();
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(FirstBossTest, ItsCountdownGoesOnAcrossARestartUntilItComesBack) {
+    Prepare([] {
+        SetInfo::Coin_Free(5000);
+        SetInfo::Attack(3e5f);
+        SetInfo::HP_Max(100'000'000);
+    });
+    StartPlaying();
+    Tap("GamePanel/Bt_Group/Button_Bag");
+    Wait(0.5f);
+    Tap("EquPanel/Body/Scroll/Content/Equipment/Cell0");
+    Wait(0.5f);
+    Tap("EquiMsgPanel/Card/Window/Buttons/Equip");
+    while (TopPanel() != "GamePanel") Back();
+
+    ASSERT_TRUE(WalkToTheBoss());
+    ASSERT_TRUE(Approach(Point().Position(), [] { return !Countdown().empty(); }));
+    EXPECT_LT(SetInfo::Coin_Count(), 5000) << "he paid for two bridges";
+    EXPECT_EQ(Countdown(), "Next Boss\r\n05:00");
+    Wait(10);
+    EXPECT_EQ(Countdown(), "Next Boss\r\n04:50");
+
+    Restart();
+    ASSERT_TRUE(WalkToTheBoss());
+    const int left = Point().reLifeTimer - Point().GetOfflineTimeToInt();
+    EXPECT_LT(left, 290);
+    EXPECT_GT(left, 200);
+    EXPECT_EQ(Countdown(), fmt::format("Next Boss\r\n{:02}:{:02}", left / 60, left % 60));
+    EXPECT_FALSE(Point().enemy);
+    ASSERT_TRUE(WaitUntil([] { return bool(Point().enemy); }, float(left + 2)));
+    EXPECT_EQ(Countdown(), "");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "combat/weapons/talvor_flier.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_model.h"
+#include "core/save/set_info.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "items/store/equipment_manager.h"
@@ -155,6 +157,25 @@ TEST_F(HeroTest, EquipmentMovesHisMaximumBothWaysAndSkillsOnlyUp) {
     EXPECT_EQ(Hero().maxHP, full + 100);
     Hero().ChangeProperty();
     EXPECT_EQ(Hero().curryHp, full);
+}
+
+TEST_F(HeroTest, EvenAboveOnePointSevenHisAttackLoopRunsAtTheSheetsSpeedAndRageAddsToIt) {
+    const auto rate = [] { return Hero().animator->GetFloat("AttackSpeed"); };
+    SetInfo::Attack_Speed(2.2f);
+    Wear(kLight);
+    const float sheet = PlayerMessage::Attack_Speed();
+    ASSERT_GT(sheet, 1.7f);
+    EXPECT_EQ(Hero().Attack_Speed(), sheet);
+    EXPECT_EQ(rate(), sheet);
+    Hero().RagePlayer(true, 1.5f, 0.5f);
+    EXPECT_EQ(rate(), sheet + 0.5f);
+    Hero().RagePlayer(false, 0, 0);
+    Wear(kHeavy);
+    EXPECT_EQ(rate(), sheet);
+    SetInfo::Attack_Speed(1);
+    Hero().ChangeProperty();
+    EXPECT_EQ(rate(), PlayerMessage::Attack_Speed());
+    EXPECT_LT(rate(), sheet);
 }
 
 TEST_F(HeroTest, ClothesShowTheirGradeAndKindAndRageCoversThem) {
