@@ -16,7 +16,7 @@ enum class Save { Empty, Middle, Late };
 
 /// Someone who taps, drags, presses back and puts the phone away at random, from a save of each kind. Nothing may
 /// fault, no balance may go below zero, and afterwards a player can always get back to steering the hero.
-class AbuseTest : public GameTest {
+class AbuseTest : public GameTest, public testing::WithParamInterface<std::tuple<Save, int>> {
 protected:
     void Begin(Save save) {
         hand_.seed(20261229 + int(save));
@@ -145,32 +145,19 @@ private:
     std::mt19937 hand_;
 };
 
-TEST_F(AbuseTest, FromAnEmptySave) {
-    Abuse(Save::Empty, 10);
+TEST_P(AbuseTest, LeavesTheGameSound) {
+    Abuse(std::get<Save>(GetParam()), float(std::get<int>(GetParam())));
 }
 
-TEST_F(AbuseTest, FromAMiddleSave) {
-    Abuse(Save::Middle, 10);
-}
+constexpr Save kSaves[] = {Save::Empty, Save::Middle, Save::Late};
+const auto kNamed = [](const auto& run) {
+    return fmt::format("{}{}Minutes", std::array{"Empty", "Middle", "Late"}[int(std::get<Save>(run.param))],
+                       std::get<int>(run.param));
+};
 
-TEST_F(AbuseTest, FromALateSave) {
-    Abuse(Save::Late, 10);
-}
-
+INSTANTIATE_TEST_SUITE_P(Short, AbuseTest, testing::Combine(testing::ValuesIn(kSaves), testing::Values(10)), kNamed);
 /// An hour each, which ./check --long runs under the sanitizers.
-using LongAbuseTest = AbuseTest;
-
-TEST_F(LongAbuseTest, FromAnEmptySave) {
-    Abuse(Save::Empty, 60);
-}
-
-TEST_F(LongAbuseTest, FromAMiddleSave) {
-    Abuse(Save::Middle, 60);
-}
-
-TEST_F(LongAbuseTest, FromALateSave) {
-    Abuse(Save::Late, 60);
-}
+INSTANTIATE_TEST_SUITE_P(Long, AbuseTest, testing::Combine(testing::ValuesIn(kSaves), testing::Values(60)), kNamed);
 
 }  // namespace
 }  // namespace talvor
