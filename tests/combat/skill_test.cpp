@@ -136,10 +136,14 @@ TEST_F(SkillTest, OfTwoLikeRingsTheBetterCountsAndAnUnknownSkillShowsNothing) {
         EXPECT_FLOAT_EQ(PlayerMessage::Skill_Equi_Seckill, chance);
         for (const int place : {2, 3}) EXPECT_EQ(Skills().skillItem[place]->Owner().Active(), place == shown);
     }
-    for (const int place : {2, 3}) EquipmentManager::equipmentInClothing[place]->skillID = 4242;
+    Wear(kGlaive + kEpic, slot::kWeapon);
+    for (const int place : {slot::kWeapon, slot::kLeftRing, slot::kRightRing})
+        EquipmentManager::equipmentInClothing[place]->skillID = 4242;
+    Skills().UpdateActiveSkill();
     Skills().UpdatePassivitySkill();
     EXPECT_EQ(PlayerMessage::Skill_Equi_Seckill, 0);
     EXPECT_FALSE(Skills().skillItem[2]->Owner().Active());
+    EXPECT_FALSE(Skills().uiRoot->Active());
 }
 
 TEST_F(SkillTest, TheSpiritWhirlsAndAVideoHalvesItsCoolDown) {
