@@ -3,10 +3,12 @@
 #include "combat/skills/skill_releaser.h"
 #include "combat/skills/weapon_skill_manager.h"
 #include "core/save/set_info.h"
+#include "engine/physics/collider.h"
 #include "items/store/equipment_manager.h"
 #include "tests/combat/arena_test.h"
 #include "tools/prototype_gallery.h"
 #include "world/pets/pet.h"
+#include "world/pets/pet_bullet.h"
 #include "world/pets/pet_manager.h"
 
 namespace talvor {
@@ -134,10 +136,14 @@ TEST_F(SkillTest, OfTwoLikeRingsTheBetterCountsAndAnUnknownSkillShowsNothing) {
         EXPECT_FLOAT_EQ(PlayerMessage::Skill_Equi_Seckill, chance);
         for (const int place : {2, 3}) EXPECT_EQ(Skills().skillItem[place]->Owner().Active(), place == shown);
     }
-    for (const int place : {2, 3}) EquipmentManager::equipmentInClothing[place]->skillID = 4242;
+    Wear(kGlaive + kEpic, slot::kWeapon);
+    for (const int place : {slot::kWeapon, slot::kLeftRing, slot::kRightRing})
+        EquipmentManager::equipmentInClothing[place]->skillID = 4242;
+    Skills().UpdateActiveSkill();
     Skills().UpdatePassivitySkill();
     EXPECT_EQ(PlayerMessage::Skill_Equi_Seckill, 0);
     EXPECT_FALSE(Skills().skillItem[2]->Owner().Active());
+    EXPECT_FALSE(Skills().uiRoot->Active());
 }
 
 TEST_F(SkillTest, TheSpiritWhirlsAndAVideoHalvesItsCoolDown) {
@@ -188,6 +194,50 @@ TEST_F(SkillTest, EachPetKillsWithAllItsShots) {
             while (Panels().size() > 1) Back();
         }
     }
+}
+
+TEST_F(SkillTest, APetsAttackSpeedShortensTheSecondBetweenItsVolleys) {
+    EnterArena();
+    Wear(kFox, slot::kLeftPet);
+    const Ref<Pet> fox = PetManager::_instance()->petes[0];
+    fox->specialBullet = fox->bullet;
+    fox->crit = 0;
+    const Ref<Enemy> enemy = Dummy(6);
+    std::vector<double> volleys;
+    for (const float speed : {1.0f, 1.5f}) {
+        fox->attackSpeed = speed;
+        Wait(1);
+        const int64_t before = Lost(enemy);
+        Wait(12);
+        volleys.push_back(double(Lost(enemy) - before) / fox->attack);
+    }
+    EXPECT_NEAR(volleys[0], 12, 1);
+    EXPECT_NEAR(volleys[1] / volleys[0], 1.5, 0.1);
+}
+
+TEST_F(SkillTest, EachPetShotAndEachHitOfAWeavingOneStartFromWhatItWasFiredWith) {
+    EnterArena();
+    const Ref<Enemy> first = Dummy(12), second = Dummy(-12);
+    const Asset<Template> lightning = Load<Template>("Pet/Shots/Lightning");
+    const auto shoot = [&](float critDamage) {
+        const Ref<PetBullet> shot =
+            GameObjectPool::instance->CreateObject(lightning.Name(), lightning, Centre())->Get<PetBullet>();
+        shot->Fire(100, 1, critDamage, kZero);
+        std::vector<int64_t> hits;
+        for (const Ref<Enemy>& enemy : {first, second, first}) {
+            const int64_t before = Lost(enemy);
+            shot->OnContactEnter(*enemy->Get<Collider>());
+            hits.push_back(Lost(enemy) - before);
+        }
+        GameObjectPool::instance->CollectObject(shot->Owner());
+        Wait(0.1f);
+        return hits;
+    };
+    // Every hit is critical: the shot raises it by the multiplier, and the enemy doubles it.
+    EXPECT_THAT(shoot(1.5f), testing::Each(300));
+    // A multiplier of 1 or less adds to the shot's own, which is 1.
+    EXPECT_THAT(shoot(0.5f), testing::Each(300));
+    EXPECT_THAT(shoot(0.5f), testing::Each(300)) << "the same shot from the pool has kept its last multiplier";
 }
 
 TEST_F(SkillTest, PetsFollowTheHeroAndTheirSlots) {

@@ -4,7 +4,7 @@
 
 namespace talvor {
 
-/// A ring of beams. The enemy follows the hero with them until a second before they burn.
+/// A ring of beams. The enemy turns after the hero until a second before their warning begins; they burn once it ends.
 class EnemyAttackLaser : public EnemyAttack {
 public:
     /// It warns for its own `waitTimer`, whatever `waitTime` is.
@@ -22,7 +22,7 @@ public:
 
 private:
     void OnDestroy() override { ClearProjectiles(prefab); }
-    Routine Aim(float seconds);
+    Routine Shoot(int64_t attack, float warning);
 
     std::vector<Ref<Object>> lasers_;
 };
