@@ -2,7 +2,7 @@
 #include "engine/ui/inspection.h"
 #include "items/store/equipment_manager.h"
 #include "platform/prefs.h"
-#include "tests/support/game_test.h"
+#include "tests/world/story_test.h"
 #include "world/hatchery/npc_pet.h"
 #include "world/pets/pet_manager.h"
 
@@ -13,20 +13,21 @@ using testing::StartsWith;
 
 constexpr int kEgg = item_id::Egg(3, 1), kPet = 50103;
 
-class HatcheryTest : public GameTest {
+class HatcheryTest : public StoryTest {
 protected:
-    /// Walks up to the keeper from the court.
+    /// Walks up to the keeper from the start, and into him.
     void Visit() {
         ASSERT_TRUE(WaitUntil([] { return bool(PetManager::_instance()->petnpc); }, 2));
-        Drive().Place(PetManager::_instance()->petnpc->Position() + kForward * 3.5f);
-        Wait(0.5f);
-        Drive().Drag({360, 300}, {360, 180}, 1);
-        ASSERT_EQ(TopPanel(), "PetPanel");
+        const Vec3 keeper = PetManager::_instance()->petnpc->Position();
+        ASSERT_TRUE(WalkTo(keeper + kForward * 3.5f));
+        ASSERT_TRUE(Approach(
+            keeper, [&] { return TopPanel() == "PetPanel"; }, 3));
         Wait(0.3f);
     }
+    /// From a save whose bag holds that many eggs.
     void StartWithEggs(int count) {
+        PrepareInGame([&] { Drive().Give(kEgg, count, 1); });
         StartPlaying();
-        Drive().Give(kEgg, count, 1);
         Visit();
     }
     void OpenEgg() {
