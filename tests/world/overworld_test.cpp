@@ -288,6 +288,13 @@ TEST_F(OverworldTest, TheChartShowsTheHeroOnHisRoomAndTheLocks) {
     EXPECT_FALSE(chart->Find("1/Lock")->Active());
     EXPECT_TRUE(chart->Find("2/Lock")->Active());
     EXPECT_TRUE(panel->girl->Active());
+    const Vec3 marker = panel->arrow->Owner().LocalPosition(), hero = Hero().Position();
+    for (const Ref<RoomModel>& room : MapManager::instance->rooms) {
+        SCOPED_TRACE(room->id);
+        const Vec3 way = room->Position() - hero;  // On the chart, where the marker would stand.
+        const Vec2 drawn = Vec2(marker) + Vec2(way.x, way.z) * panel->Percent * 2.0f;
+        EXPECT_LT(Distance(drawn, Vec2(chart->Find(std::to_string(room->id))->LocalPosition())), 4);
+    }
     ExpectTidyScreen();
     Tap("MapPanel/Top/Close");
     Wait(0.1f);
