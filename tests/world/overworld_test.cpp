@@ -141,6 +141,20 @@ TEST_F(OverworldTest, PayingStopsOffTheBridgeAndSteppingBackOnDoesNotDoubleItsPa
     EXPECT_EQ(SetInfo::Coin_Count(), 920);
 }
 
+TEST_F(OverworldTest, ABridgeOfFewerCoinsThanInstalmentsTakesOneATick) {
+    PrepareInGame([] {
+        EnemyManager::_instance->unlockMsg().at(2).need = 5;  // A save keeps the prices that it has seen.
+        SetInfo::AddRoomCoin(2, 0);
+    });
+    Begin(100);
+    StandBeforeBridge(2);
+    Stand(BridgeTo(2).Owner().ToWorld({0, 0, -2}), 0.25f);
+    EXPECT_EQ(Paid(2), 3);
+    ASSERT_TRUE(WalkInto(2));
+    EXPECT_EQ(SetInfo::Coin_Count(), 95);
+    EXPECT_EQ(SetInfo::NewRoomID(), 1);
+}
+
 TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) {
     Begin(100'000'000);
     for (size_t step = 1; step < std::size(kRoad); ++step) {
