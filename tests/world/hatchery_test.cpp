@@ -46,7 +46,7 @@ TEST_F(HatcheryTest, AnEggHatchesWhileThePlayerIsAway) {
     ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));
     ExpectTidyScreen();
     Hatch();
-    EXPECT_THAT(Time(), testing::AnyOf("60:00", "59:59"));
+    EXPECT_EQ(Time(), "60:00") << "an hour";
     EXPECT_EQ(EquipmentManager::GetMatSize(kEgg), 0);
 
     Drive().Away(3600);

@@ -227,8 +227,14 @@ TEST_F(DialogTest, ItAnnouncesEachFurtherLineAndCallsItsHandlerOnce) {
     EXPECT_EQ(ends, 2);
 
     show(999);
+    EXPECT_EQ(ends, 3) << "a missing dialogue ends at once";
+    const std::vector<DialogMsg> none;
+    Box().ShowDialog(&none, Hero().Owner(), [&] { ++ends; });
+    EXPECT_EQ(ends, 4) << "and so does an empty one";
     TapScreen();
-    EXPECT_EQ(ends, 3);
+    Wait(0.1f);
+    EXPECT_EQ(ends, 4);
+    EXPECT_FALSE(Talking());
     EXPECT_TRUE(Playing());
 }
 
