@@ -157,10 +157,11 @@ TEST_F(OverworldTest, ABridgeOfFewerCoinsThanInstalmentsTakesOneATick) {
 
 TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) {
     Begin(100'000'000);
-    for (size_t step = 1; step < std::size(kRoad); ++step) {
+    for (size_t step = 0; step < std::size(kRoad); ++step) {
         const int id = kRoad[step];
         SCOPED_TRACE(fmt::format("room {}", id));
-        const Vec3 centre = Room(id).Position(), behind = Room(kRoad[step - 1]).Position();
+        // Home has room 1 for its neighbour.
+        const Vec3 centre = Room(id).Position(), behind = Room(step > 0 ? kRoad[step - 1] : kRoad[1]).Position();
         ASSERT_TRUE(WaitUntil(
             [&] {
                 Hero().cc->Move(glm::normalize(WithY(centre - Hero().Position(), 0)) * 0.4f);
