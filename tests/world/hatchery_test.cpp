@@ -1,5 +1,6 @@
 #include "combat/hero/player_controller.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "items/store/equipment_manager.h"
 #include "platform/prefs.h"
 #include "tests/world/story_test.h"
@@ -43,14 +44,26 @@ protected:
 };
 
 TEST_F(HatcheryTest, AnEggHatchesWhileThePlayerIsAway) {
-    ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));
+    const auto dotted = [this] {
+        Wait(1);  // The hub looks at what there is to do three times a second.
+        return PetManager::_instance()->petnpc->nemaLabel->Owner().Child(0).Active();
+    };
+    PrepareInGame([&] { Drive().Give(kEgg, 1, 1); });
+    StartPlaying();
+    EXPECT_TRUE(dotted()) << "an egg in the bag";
+    ASSERT_NO_FATAL_FAILURE(Visit());
     ExpectTidyScreen();
     Hatch();
     EXPECT_EQ(Time(), "60:00") << "an hour";
     EXPECT_EQ(EquipmentManager::GetMatSize(kEgg), 0);
+    Back();
+    ASSERT_TRUE(WalkTo({0, 0, 0}));
+    EXPECT_FALSE(dotted()) << "only an egg that hatches";
 
     Drive().Away(3600);
-    Wait(1.5f);
+    if (TopPanel() == "SupportPanel") Back();  // He has come back to an offer.
+    EXPECT_TRUE(dotted());
+    ASSERT_NO_FATAL_FAILURE(Visit());
     EXPECT_EQ(Time(), "Hatched!");
     ExpectTidyScreen();
     Tap("PetPanel/Body/Nests/Nest_0/Collect");
