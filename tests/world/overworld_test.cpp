@@ -197,6 +197,38 @@ TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) 
     EXPECT_FALSE(Room(0).Owner().Active()) << "far rooms are culled";
 }
 
+TEST_F(OverworldTest, RoomsHoldWhatTheStoryNeedsAndGrowHarderAndDearerAlongTheRoad) {
+    Begin();
+    constexpr int kPoints[] = {13, 17, 3, 2, 20, 16, 1, 21, 21, 25, 2, 26, 26, 21, 1, 1};  // Rooms 1 to 16.
+    const auto point = [](int room, int index) { return Room(room).enemyPos.at(index)->Get<EnemySpwaner>(); };
+    for (int id = 1; id <= 16; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(int(Room(id).enemyPos.size()), kPoints[id - 1]);
+        if (kPoints[id - 1] <= 3) {
+            EXPECT_EQ(point(id, 0)->enemyType, EnemyType::boss);
+        }
+    }
+    const auto holds = [&](int room, int dropID) {
+        return std::ranges::any_of(Room(room).enemyPos,
+                                   [&](const Ref<Object>& at) { return at->Get<EnemySpwaner>()->dropID == dropID; });
+    };
+    EXPECT_TRUE(holds(2, 201017));
+    EXPECT_TRUE(holds(6, 601019));
+    EXPECT_EQ(point(16, 0)->dropID, 1601029);
+    EXPECT_EQ(point(11, 0)->dropID, 1101010);
+    EXPECT_EQ(point(11, 1)->dropID, 1101016);
+    for (const auto& [room, index] : {std::pair(11, 0), {11, 1}, {17, 0}})
+        EXPECT_EQ(point(room, index)->enemyType, EnemyType::boss);
+
+    for (size_t step = 2; step < std::size(kRoad); ++step) {
+        const int id = kRoad[step], before = kRoad[step - 1];
+        SCOPED_TRACE(id);
+        EXPECT_GE(point(id, 0)->roomLevel, point(before, 0)->roomLevel);
+        EXPECT_GT(EnemyManager::_instance->unlockMsg().at(id).need,
+                  EnemyManager::_instance->unlockMsg().at(before).need);
+    }
+}
+
 TEST_F(OverworldTest, ARoomKeepsItsEnemiesBetweenItsTwoDistances) {
     Begin();
     const auto enemyAt = [&](float distance) {
