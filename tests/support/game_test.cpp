@@ -32,6 +32,12 @@ void GameTest::Prepare(const std::function<void()>& write) {
     Prefs::Close();
 }
 
+void GameTest::PrepareInGame(const std::function<void()>& write) {
+    StartPlaying();
+    write();
+    Quit();
+}
+
 void GameTest::Start() {
     try {
         driver_ = std::make_unique<Driver>(options);

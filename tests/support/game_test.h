@@ -22,6 +22,9 @@ protected:
 
     /// Writes to the save before the game starts.
     void Prepare(const std::function<void()>& write);
+    /// Writes to the save in a session of its own, for what only the running game knows how to write: items, or a
+    /// place in the world. The session after it is played as if an earlier one had left the save so.
+    void PrepareInGame(const std::function<void()>& write);
     /// Starts the program; on an empty save that is a first start.
     void Start();
     /// Starts as a player who has consented and is past the first-run story, and waits until he can steer the hero.

@@ -1,8 +1,9 @@
 #include "combat/hero/player_controller.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "items/store/equipment_manager.h"
 #include "platform/prefs.h"
-#include "tests/support/game_test.h"
+#include "tests/world/story_test.h"
 #include "world/hatchery/npc_pet.h"
 #include "world/pets/pet_manager.h"
 
@@ -13,20 +14,21 @@ using testing::StartsWith;
 
 constexpr int kEgg = item_id::Egg(3, 1), kPet = 50103;
 
-class HatcheryTest : public GameTest {
+class HatcheryTest : public StoryTest {
 protected:
-    /// Walks up to the keeper from the court.
+    /// Walks up to the keeper from the start, and into him.
     void Visit() {
         ASSERT_TRUE(WaitUntil([] { return bool(PetManager::_instance()->petnpc); }, 2));
-        Drive().Place(PetManager::_instance()->petnpc->Position() + kForward * 3.5f);
-        Wait(0.5f);
-        Drive().Drag({360, 300}, {360, 180}, 1);
-        ASSERT_EQ(TopPanel(), "PetPanel");
+        const Vec3 keeper = PetManager::_instance()->petnpc->Position();
+        ASSERT_TRUE(WalkTo(keeper + kForward * 3.5f));
+        ASSERT_TRUE(Approach(
+            keeper, [&] { return TopPanel() == "PetPanel"; }, 3));
         Wait(0.3f);
     }
+    /// From a save whose bag holds that many eggs.
     void StartWithEggs(int count) {
+        PrepareInGame([&] { Drive().Give(kEgg, count, 1); });
         StartPlaying();
-        Drive().Give(kEgg, count, 1);
         Visit();
     }
     void OpenEgg() {
@@ -42,14 +44,26 @@ protected:
 };
 
 TEST_F(HatcheryTest, AnEggHatchesWhileThePlayerIsAway) {
-    ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));
+    const auto dotted = [this] {
+        Wait(1);  // The hub looks at what there is to do three times a second.
+        return PetManager::_instance()->petnpc->nemaLabel->Owner().Child(0).Active();
+    };
+    PrepareInGame([&] { Drive().Give(kEgg, 1, 1); });
+    StartPlaying();
+    EXPECT_TRUE(dotted()) << "an egg in the bag";
+    ASSERT_NO_FATAL_FAILURE(Visit());
     ExpectTidyScreen();
     Hatch();
-    EXPECT_THAT(Time(), testing::AnyOf("60:00", "59:59"));
+    EXPECT_EQ(Time(), "60:00") << "an hour";
     EXPECT_EQ(EquipmentManager::GetMatSize(kEgg), 0);
+    Back();
+    ASSERT_TRUE(WalkTo({0, 0, 0}));
+    EXPECT_FALSE(dotted()) << "only an egg that hatches";
 
     Drive().Away(3600);
-    Wait(1.5f);
+    if (TopPanel() == "SupportPanel") Back();  // He has come back to an offer.
+    EXPECT_TRUE(dotted());
+    ASSERT_NO_FATAL_FAILURE(Visit());
     EXPECT_EQ(Time(), "Hatched!");
     ExpectTidyScreen();
     Tap("PetPanel/Body/Nests/Nest_0/Collect");

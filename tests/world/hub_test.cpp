@@ -157,6 +157,25 @@ TEST_F(TaskTest, ALockedTaskOpensAtItsLevelAndTheChainsEndIsReportedOnce) {
     EXPECT_EQ(events.find("is_task_complete"), events.rfind("is_task_complete"));
 }
 
+TEST_F(TaskTest, EachFeatureIsTaughtOnlyOnceItsKeeperIsFree) {
+    Begin(0);
+    // Where each keeper is freed: the drop id of the kill, or for the cat, who meets the hero, his room.
+    constexpr int kRoom = 100'000;
+    const std::map<TaskType, int> freedBy{{TaskType::抽取天赋, 201017},
+                                          {TaskType::开启宝箱, 601019},
+                                          {TaskType::合成装备, 1601029},
+                                          {TaskType::合成指定品质, 1601029},
+                                          {TaskType::开启转盘, 7 * kRoom}};
+    std::set<int> hunted;  // Drop ids, and the rooms of kill tasks.
+    for (const auto& [id, task] : TasksManager::tasksDic) {
+        SCOPED_TRACE(id);
+        if (const auto cue = freedBy.find(task.taskType); cue != freedBy.end()) {
+            EXPECT_TRUE(hunted.contains(cue->second));
+        }
+        if (task.taskType == TaskType::击杀指定怪物) hunted.insert({task.targetID, task.targetID / kRoom * kRoom});
+    }
+}
+
 TEST_F(TaskTest, EveryTaskFitsItsCardAndItsTargetStandsOnFreeGround) {
     Begin(30);
     Wait(1);

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "combat/hero/player_controller.h"
 #include "combat/loot/drop_manager.h"
 #include "combat/spawning/enemy_manager.h"
@@ -9,7 +11,7 @@
 #include "engine/text/world_text.h"
 #include "engine/ui/rect.h"
 #include "platform/services/files.h"
-#include "tests/support/game_test.h"
+#include "tests/world/story_test.h"
 #include "world/map/door.h"
 #include "world/map/map_maker.h"
 #include "world/map/map_manager.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr int kRoad[] = {0,  1,  2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 11, 4,
                          12, 18, 33, 25, 21, 23, 24, 22, 26, 30, 31, 28, 20, 29, 32, 19, 27};
 
-class OverworldTest : public GameTest {
+class OverworldTest : public StoryTest {
 protected:
     void Begin(int64_t coins = 0) {
         Prepare([=] { SetInfo::Coin_Free(coins); });
@@ -34,34 +36,51 @@ protected:
         Hero().Invincible(1e6f);
     }
 
-    static PlayerController& Hero() { return *PlayerController::_instance; }
     static RoomModel& Room(int id) { return *MapManager::instance->rooms.at(id); }
     static Door& BridgeTo(int id) { return *Room(id).doors.front(); }
     static int Paid(int id) { return EnemyManager::_instance->unlockMsg().at(id).curry; }
-    static float From(Vec3 point) { return Distance(WithY(Hero().Position(), 0), WithY(point, 0)); }
 
     void Stand(Vec3 point, float seconds = 0.6f) {
         Drive().Place(point);
         Wait(seconds);
     }
-    /// Holds the stick towards the point.
-    void Steer(Vec3 point, float seconds) {
-        const Vec3 way = point - Hero().Position();
-        const Vec2 thumb(360, 300);
-        Drive().Drag(thumb, thumb + glm::normalize(Vec2(way.x, way.z)) * 120.0f, seconds);
-    }
     void StandBeforeBridge(int id) { Stand(BridgeTo(id).Owner().ToWorld({0, 0, -5})); }
+    static Vec3 BeforeBridge(int id) { return BridgeTo(id).Owner().ToWorld({0, 0, -5}); }
+    /// Walks onto the room's bridge from the room before and into the room, paying at the bridge as long as he has
+    /// coins, and hears out whoever he meets.
+    bool WalkInto(int id, float seconds = 30) {
+        return WalkTo(BeforeBridge(id)) && Approach(
+                                               Room(id).Position(),
+                                               [=, this] {
+                                                   if (Talking()) Read();
+                                                   return From(Room(id).Position()) < 8;
+                                               },
+                                               seconds);
+    }
 };
 
-TEST_F(OverworldTest, ABridgeIsPaidShortThenInFullAcrossARestart) {
+/// A new player, who has just come home through the first room.
+class RoadTest : public OverworldTest {
+protected:
+    void Begin(int64_t coins) {
+        Prepare([=] {
+            SetInfo::Coin_Free(coins);
+            SetInfo::HP_Max(100'000'000);  // The room's slimes are no match for him, unarmed as he is.
+        });
+        StartPlaying();
+        ASSERT_TRUE(WalkTo(Room(1).Position()));
+    }
+};
+
+TEST_F(RoadTest, ABridgeIsPaidShortThenInFullAcrossARestart) {
     Begin(25);
-    StandBeforeBridge(2);
+    ASSERT_TRUE(WalkTo(BeforeBridge(2)));
     EXPECT_TRUE(FindObject("Keeper_meadow(Clone)"));
-    Steer(Room(2).Position(), 1.5f);
+    ASSERT_TRUE(Approach(
+        Room(2).Position(), [&] { return Shows("Not enough coins"); }, 3));
     EXPECT_EQ(Paid(2), 25);
     EXPECT_EQ(SetInfo::Coin_Count(), 0);
-    EXPECT_TRUE(Shows("Not enough coins"));
-    Steer(Room(2).Position(), 2);
+    EXPECT_FALSE(WalkInto(2, 2));
     EXPECT_GT(From(Room(2).Position()), 25) << "the barrier holds";
 
     Quit();
@@ -69,10 +88,8 @@ TEST_F(OverworldTest, ABridgeIsPaidShortThenInFullAcrossARestart) {
     const Door::Side& far = BridgeTo(2).sides.at(1);
     EXPECT_EQ(far.text_price->Value(), "95");
     EXPECT_EQ(far.text_percent->Value(), "20.83%");
-    StandBeforeBridge(2);
-    Steer(Room(2).Position(), 4);
+    ASSERT_TRUE(WalkInto(2));
     EXPECT_EQ(SetInfo::Coin_Count(), 105);
-    EXPECT_LT(From(Room(2).Position()), 21);
     EXPECT_EQ(GameManager::instance->currentRoom(), 2);
     EXPECT_EQ(SetInfo::NewRoomID(), 1);
     EXPECT_TRUE(SetInfo::FreeRole);
@@ -82,6 +99,30 @@ TEST_F(OverworldTest, ABridgeIsPaidShortThenInFullAcrossARestart) {
     Wait(1);
     EXPECT_FALSE(BridgeTo(2).sides.at(1).rootCollider->Active());
     EXPECT_TRUE(BridgeTo(17).sides.at(1).rootCollider->Active());
+}
+
+TEST_F(RoadTest, BridgeAfterBridgeToTheTownPortalAndThroughItThereAndBack) {
+    Begin(5000);
+    for (const int id : {2, 17, 7, 3}) ASSERT_TRUE(WalkInto(id)) << "room " << id;
+    EXPECT_EQ(SetInfo::NewRoomID(), 4);
+    EXPECT_EQ(SetInfo::Coin_Count(), 5000 - 120 - 360 - 1200 - 1800);
+
+    const Vec3 portal = Room(3).Owner().Find("TownPortal")->Position(), back = portal - kForward * 3.2f;
+    ASSERT_TRUE(WalkTo(back));
+    ASSERT_TRUE(Approach(
+        portal, [] { return SetInfo::PortalOpend(); }, 5));
+    ASSERT_TRUE(WaitUntil([&] { return From({3.65f, 0, 16.94f}) < 0.1f; }, 4)) << "he walks out at home";
+    EXPECT_TRUE(Room(0).Owner().Active());
+    EXPECT_TRUE(WalkTo({0, 0, 12})) << "he can walk again";
+
+    Restart();
+    ASSERT_TRUE(MapManager::instance->door->Active()) << "it stays open for his way back";
+    ASSERT_TRUE(TakePortalBack());
+    EXPECT_LT(From(back), 0.1f);
+    EXPECT_TRUE(Room(3).Owner().Active());
+    EXPECT_FALSE(MapManager::instance->door->Active());
+    EXPECT_FALSE(SetInfo::PortalOpend());
+    EXPECT_TRUE(WalkTo(Room(3).Position()) && WalkTo(Room(7).Position())) << "the road behind him is open";
 }
 
 TEST_F(OverworldTest, PayingStopsOffTheBridgeAndSteppingBackOnDoesNotDoubleItsPace) {
@@ -100,12 +141,27 @@ TEST_F(OverworldTest, PayingStopsOffTheBridgeAndSteppingBackOnDoesNotDoubleItsPa
     EXPECT_EQ(SetInfo::Coin_Count(), 920);
 }
 
+TEST_F(OverworldTest, ABridgeOfFewerCoinsThanInstalmentsTakesOneATick) {
+    PrepareInGame([] {
+        EnemyManager::_instance->unlockMsg().at(2).need = 5;  // A save keeps the prices that it has seen.
+        SetInfo::AddRoomCoin(2, 0);
+    });
+    Begin(100);
+    StandBeforeBridge(2);
+    Stand(BridgeTo(2).Owner().ToWorld({0, 0, -2}), 0.25f);
+    EXPECT_EQ(Paid(2), 3);
+    ASSERT_TRUE(WalkInto(2));
+    EXPECT_EQ(SetInfo::Coin_Count(), 95);
+    EXPECT_EQ(SetInfo::NewRoomID(), 1);
+}
+
 TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) {
     Begin(100'000'000);
-    for (size_t step = 1; step < std::size(kRoad); ++step) {
+    for (size_t step = 0; step < std::size(kRoad); ++step) {
         const int id = kRoad[step];
         SCOPED_TRACE(fmt::format("room {}", id));
-        const Vec3 centre = Room(id).Position(), behind = Room(kRoad[step - 1]).Position();
+        // Home has room 1 for its neighbour.
+        const Vec3 centre = Room(id).Position(), behind = Room(step > 0 ? kRoad[step - 1] : kRoad[1]).Position();
         ASSERT_TRUE(WaitUntil(
             [&] {
                 Hero().cc->Move(glm::normalize(WithY(centre - Hero().Position(), 0)) * 0.4f);
@@ -141,6 +197,38 @@ TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) 
     EXPECT_FALSE(Room(0).Owner().Active()) << "far rooms are culled";
 }
 
+TEST_F(OverworldTest, RoomsHoldWhatTheStoryNeedsAndGrowHarderAndDearerAlongTheRoad) {
+    Begin();
+    constexpr int kPoints[] = {13, 17, 3, 2, 20, 16, 1, 21, 21, 25, 2, 26, 26, 21, 1, 1};  // Rooms 1 to 16.
+    const auto point = [](int room, int index) { return Room(room).enemyPos.at(index)->Get<EnemySpwaner>(); };
+    for (int id = 1; id <= 16; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(int(Room(id).enemyPos.size()), kPoints[id - 1]);
+        if (kPoints[id - 1] <= 3) {
+            EXPECT_EQ(point(id, 0)->enemyType, EnemyType::boss);
+        }
+    }
+    const auto holds = [&](int room, int dropID) {
+        return std::ranges::any_of(Room(room).enemyPos,
+                                   [&](const Ref<Object>& at) { return at->Get<EnemySpwaner>()->dropID == dropID; });
+    };
+    EXPECT_TRUE(holds(2, 201017));
+    EXPECT_TRUE(holds(6, 601019));
+    EXPECT_EQ(point(16, 0)->dropID, 1601029);
+    EXPECT_EQ(point(11, 0)->dropID, 1101010);
+    EXPECT_EQ(point(11, 1)->dropID, 1101016);
+    for (const auto& [room, index] : {std::pair(11, 0), {11, 1}, {17, 0}})
+        EXPECT_EQ(point(room, index)->enemyType, EnemyType::boss);
+
+    for (size_t step = 2; step < std::size(kRoad); ++step) {
+        const int id = kRoad[step], before = kRoad[step - 1];
+        SCOPED_TRACE(id);
+        EXPECT_GE(point(id, 0)->roomLevel, point(before, 0)->roomLevel);
+        EXPECT_GT(EnemyManager::_instance->unlockMsg().at(id).need,
+                  EnemyManager::_instance->unlockMsg().at(before).need);
+    }
+}
+
 TEST_F(OverworldTest, ARoomKeepsItsEnemiesBetweenItsTwoDistances) {
     Begin();
     const auto enemyAt = [&](float distance) {
@@ -153,57 +241,45 @@ TEST_F(OverworldTest, ARoomKeepsItsEnemiesBetweenItsTwoDistances) {
     EXPECT_FALSE(enemyAt(46));
 }
 
-TEST_F(OverworldTest, TheTownPortalLeadsHomeAndAfterARestartBack) {
-    Begin();
-    const Vec3 portal = Room(3).Owner().Find("TownPortal")->Position(), back = portal - kForward * 3.2f;
-    Stand(back);
-    Steer(portal, 1);
-    Wait(3);
-    EXPECT_LT(From({3.65f, 0, 16.94f}), 0.1f);
-    EXPECT_TRUE(Room(0).Owner().Active());
-    Steer(Room(0).Position(), 1);
-    EXPECT_GT(From({3.65f, 0, 16.94f}), 2) << "he can walk again";
-
-    Quit();
-    Resume();
-    const Ref<Object> door = MapManager::instance->door;
-    ASSERT_TRUE(door->Active());
-    Stand({3.65f, 0, 16.94f});
-    Steer(door->Position(), 1);
-    Wait(1);
-    EXPECT_LT(From(back), 0.1f);
-    EXPECT_TRUE(Room(3).Owner().Active());
-    EXPECT_FALSE(door->Active());
-    EXPECT_FALSE(SetInfo::PortalOpend());
-}
-
 TEST_F(OverworldTest, AnEarnerComesWithHisBossAndPaysForFourHoursAtMost) {
-    Begin();
+    Prepare([] { NPCManager::UnlockNpc(NPCType::Gift, true); });  // The cat went home long ago.
+    TravelTo(7, {8, 0, -12});
     const auto earner = [] { return Room(7).Owner().GetInChildren<NPCOffLineCoin>(true); };
     const Vec3 spot = earner()->Position(), beside = spot - kForward * 4.0f;
-    Stand(beside);
-    DropManager::EnemyDieAction(earner()->bossID + 1);
+    const auto claims = [this] {
+        std::vector<int> paid;  // Free coins, for time away.
+        const std::regex claim(R"("1,16,1,(\d+),\d+")");
+        const std::string events = Events();
+        for (auto found = std::sregex_iterator(events.begin(), events.end(), claim); found != std::sregex_iterator();
+             ++found)
+            paid.push_back(std::stoi((*found)[1]));
+        return paid;
+    };
     EXPECT_FALSE(earner()->Unlocked());
-    DropManager::EnemyDieAction(earner()->bossID);
-    Wait(0.5f);
-    EXPECT_TRUE(GameManager::instance->IsAniming());
-    ASSERT_TRUE(WaitUntil([] { return GameManager::instance->IsPlaying(); }, 4));
+    ASSERT_TRUE(Approach(Room(7).Position(), [&] { return earner()->Unlocked(); })) << "the worm falls";
+    EXPECT_TRUE(GameManager::instance->IsAniming()) << "the camera shows him";
+    ASSERT_TRUE(Approach(
+        beside, [&] { return Playing() && From(beside) < 1; }, 8));
 
     Drive().Away(3600);
     Wait(1);
-    EXPECT_TRUE(Shows("c1200"));
-    EXPECT_TRUE(Shows("01:00:0"));
+    EXPECT_NEAR(earner()->earnings_Curry, 1200, 5) << "a little more for the seconds before";
+    EXPECT_TRUE(Shows(fmt::format("c{}", earner()->earnings_Curry)));
+    EXPECT_TRUE(Shows("01:00:"));
 
     Quit();
     options.now = options.now.AddSeconds(9 * 3600);
-    Resume();
-    Stand(beside, 2);
+    Prepare([] { SetInfo::PortalOpend(true); });  // As if he had gone home through a portal.
+    StartPlaying();
+    ASSERT_TRUE(TakePortalBack());
+    ASSERT_TRUE(WalkTo(beside));
     EXPECT_TRUE(Shows("04:00:00"));
-    Steer(spot, 0.8f);
-    EXPECT_EQ(SetInfo::Coin_Count(), 4800);
-    Stand(beside, 1.2f);
-    Steer(spot, 0.8f);
-    EXPECT_EQ(SetInfo::Coin_Count(), 4800) << "nothing more so soon";
+    ASSERT_TRUE(Approach(
+        spot, [&] { return earner()->earnings_Curry < 10; }, 3));
+    ASSERT_TRUE(WalkTo(beside));
+    ASSERT_TRUE(Approach(
+        spot, [&] { return From(spot) < 1; }, 3));
+    EXPECT_THAT(claims(), testing::ElementsAre(4800)) << "nothing more so soon";
 }
 
 TEST_F(OverworldTest, AnEarnersEntranceNeverLetsTheFightGoOnUnderAPanel) {
@@ -259,6 +335,13 @@ TEST_F(OverworldTest, TheChartShowsTheHeroOnHisRoomAndTheLocks) {
     EXPECT_FALSE(chart->Find("1/Lock")->Active());
     EXPECT_TRUE(chart->Find("2/Lock")->Active());
     EXPECT_TRUE(panel->girl->Active());
+    const Vec3 marker = panel->arrow->Owner().LocalPosition(), hero = Hero().Position();
+    for (const Ref<RoomModel>& room : MapManager::instance->rooms) {
+        SCOPED_TRACE(room->id);
+        const Vec3 way = room->Position() - hero;  // On the chart, where the marker would stand.
+        const Vec2 drawn = Vec2(marker) + Vec2(way.x, way.z) * panel->Percent * 2.0f;
+        EXPECT_LT(Distance(drawn, Vec2(chart->Find(std::to_string(room->id))->LocalPosition())), 4);
+    }
     ExpectTidyScreen();
     Tap("MapPanel/Top/Close");
     Wait(0.1f);

@@ -78,21 +78,6 @@ TEST_F(FirstRunTest, AnUnreadOpeningEndsByItselfAndStartsOneFight) {
 /// A veteran whose town portal stands open to the scene's room.
 class UnlockSceneTest : public StoryTest {
 protected:
-    /// `entrance` is measured from the room's middle.
-    void TravelTo(int room, Vec3 entrance) {
-        Prepare([] {
-            SetInfo::PlayerLevel(30);
-            SetInfo::Attack(3e5f);
-            SetInfo::HP_Max(100'000'000);
-            SetInfo::PortalOpend(true);
-        });
-        StartPlaying();
-        EquipmentManager::EquipItem(0, slot::kWeapon);
-        SetInfo::Transmit(Room(room).Position() + entrance);
-        ASSERT_TRUE(WalkTo({0, 0, 16.5f}));
-        ASSERT_TRUE(Approach(MapManager::instance->door->Position(), [] { return !SetInfo::PortalOpend(); }));
-        Wait(1);
-    }
     static bool CameraIsOnHero() { return CameraFllow::_instance->player == Ref<Object>(Hero().Owner()); }
 
     /// He stands in the hub, once, and his scene is gone; also after a restart.
@@ -165,8 +150,8 @@ TEST_F(UnlockSceneTest, TheStatueTalksWithoutAGolemAndWakesWithoutATalk) {
     EXPECT_FALSE(UnlockComposeNPC::IsTasked());
     EXPECT_TRUE(NPCManager::GetNpcStatus(NPCType::Compose));
 
-    NPCManager::UnlockNpc(NPCType::Compose, false);
     Quit();
+    Prepare([] { NPCManager::UnlockNpc(NPCType::Compose, false); });
     TravelTo(16, {5.3f, 0, -19.7f});
     ASSERT_FALSE(stage::LivingEnemy(16, 0));
     ASSERT_TRUE(Approach(Room(16).Position(), Talking));
@@ -191,24 +176,31 @@ TEST_F(UnlockSceneTest, TheSpiritBecomesBladesThatWaitAcrossARestart) {
     EXPECT_FALSE(Room(17).Find("NPCTalvor"));
 }
 
-TEST_F(UnlockSceneTest, TheEndingWaitsForBothGuards) {
+TEST_F(UnlockSceneTest, TheEndingPlaysOnceBothGuardsHaveFallen) {
     TravelTo(11, {2, 0, 19});
-    SetInfo::SetBossKillTime(1101010, 1);
-    SetInfo::SetBossKillTime(1101016, 1);
     const Vec3 princess = Room(11).Find("Ending")->Position();
-    EquipmentManager::UnEquipItem(slot::kWeapon);
-    ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, 0)) && WalkTo(princess + Vec3(2, 0, 0)));
-    EXPECT_FALSE(WaitUntil(Talking, 2)) << "they are back";
-
-    SetInfo::SetBossKillTime(1101010, 0);
-    SetInfo::SetBossKillTime(1101016, 0);
-    ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, -4)));
-    EquipmentManager::EquipItem(0, slot::kWeapon);
+    EXPECT_TRUE(Room(11).Find("Ending/Seal")->Active());
     ASSERT_TRUE(Approach(Room(11).Position(), [] { return !stage::LivingEnemy(11, 0) && !stage::LivingEnemy(11, 1); }));
+    EXPECT_GT(SetInfo::GetBossKillTime(1101010), 0);
+    EXPECT_GT(SetInfo::GetBossKillTime(1101016), 0);
     ASSERT_TRUE(Approach(princess, Talking));
     EXPECT_TRUE(Shows("You came!"));
     EXPECT_EQ(Read(), 6);
     EXPECT_TRUE(Playing());
+    EXPECT_FALSE(Room(11).Find("Ending/Seal")->Active());
+}
+
+TEST_F(UnlockSceneTest, TheEndingWaitsWhileAGuardIsBack) {
+    Prepare([] {
+        SetInfo::SetBossKillTime(1101010, 1);
+        SetInfo::SetBossKillTime(1101016, 1);
+    });
+    TravelTo(11, {2, 0, 19});
+    const Vec3 princess = Room(11).Find("Ending")->Position();
+    EquipmentManager::UnEquipItem(slot::kWeapon);  // So that the guards stand.
+    ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, 0)) && WalkTo(princess + Vec3(2, 0, 0)));
+    EXPECT_TRUE(stage::LivingEnemy(11, 0) && stage::LivingEnemy(11, 1));
+    EXPECT_FALSE(WaitUntil(Talking, 2)) << "they are back";
 }
 
 using DialogTest = StoryTest;
@@ -235,8 +227,14 @@ TEST_F(DialogTest, ItAnnouncesEachFurtherLineAndCallsItsHandlerOnce) {
     EXPECT_EQ(ends, 2);
 
     show(999);
+    EXPECT_EQ(ends, 3) << "a missing dialogue ends at once";
+    const std::vector<DialogMsg> none;
+    Box().ShowDialog(&none, Hero().Owner(), [&] { ++ends; });
+    EXPECT_EQ(ends, 4) << "and so does an empty one";
     TapScreen();
-    EXPECT_EQ(ends, 3);
+    Wait(0.1f);
+    EXPECT_EQ(ends, 4);
+    EXPECT_FALSE(Talking());
     EXPECT_TRUE(Playing());
 }
 

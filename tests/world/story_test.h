@@ -2,6 +2,8 @@
 
 #include "combat/hero/player_controller.h"
 #include "core/save/set_info.h"
+#include "engine/ui/inspection.h"
+#include "items/store/equipment_manager.h"
 #include "tests/support/game_test.h"
 #include "world/hub/npc_manager.h"
 #include "world/map/map_manager.h"
@@ -13,6 +15,7 @@ namespace talvor {
 class StoryTest : public GameTest {
 protected:
     static constexpr const char* kTaskCard = "GamePanel/Task/Card";
+    static constexpr const char* kReviewLater = "Review/Prompt/Window/Body/Later";
 
     static PlayerController& Hero() { return *PlayerController::_instance; }
     static Object& Room(int id) { return MapManager::instance->rooms.at(id)->Owner(); }
@@ -27,11 +30,14 @@ protected:
         const Vec2 thumb(360, 300);
         Drive().Drag(thumb, thumb + Normalized(Vec2(way.x, way.z)) * 120.0f, seconds);
     }
-    /// Heads for the point until the condition holds, closing level-ups and chests on the way.
+    /// Heads for the point until the condition holds, closing level-ups, chests and the request for a rating on the
+    /// way.
     bool Approach(Vec3 point, const std::function<bool()>& done, float seconds = 30) {
         for (const float end = Clock::RealTime() + seconds; Clock::RealTime() < end;) {
             if (TopPanel() == "LevelUpPanel" || TopPanel() == "ChestPanel")
                 Back();
+            else if (const Ref<Object> review = FindInInterface(kReviewLater); review && review->ActiveInScene())
+                Tap(kReviewLater);
             else if (done())
                 return true;
             if (Playing() && From(point) > 0.7f)
@@ -43,6 +49,28 @@ protected:
     }
     bool WalkTo(Vec3 point) {
         return Approach(point, [&] { return From(point) < 1; });
+    }
+    /// From the hub, through the home end of an open town portal.
+    bool TakePortalBack() {
+        return WalkTo({0, 0, 16.5f}) &&
+               Approach(MapManager::instance->door->Position(), [] { return !SetInfo::PortalOpend(); });
+    }
+    /// A strong hero with his first weapon, whose town portal stands open to `entrance` of the room, measured from its
+    /// middle. He walks through it from the start.
+    void TravelTo(int room, Vec3 entrance) {
+        Prepare([] {
+            SetInfo::PlayerLevel(30);
+            SetInfo::Attack(3e5f);
+            SetInfo::HP_Max(100'000'000);
+            SetInfo::PortalOpend(true);
+        });
+        PrepareInGame([&] {
+            EquipmentManager::EquipItem(0, slot::kWeapon);
+            SetInfo::Transmit(Room(room).Position() + entrance);
+        });
+        StartPlaying();
+        ASSERT_TRUE(TakePortalBack());
+        Wait(0.5f);
     }
     /// Taps until the dialogue has ended; returns how many taps that took.
     int Read() {
