@@ -1,6 +1,7 @@
 #include "combat/control/camera_fllow.h"
 #include "combat/spawning/enemy_spwaner.h"
 #include "core/panels/dialog_panel.h"
+#include "core/save/saved.h"
 #include "items/store/equipment_manager.h"
 #include "tests/world/flight_test.h"
 #include "world/map/map_manager.h"
@@ -66,15 +67,18 @@ protected:
 
 TEST_F(Sky, ThePortalIsShutUntilTheHeroCanFly) {
     StartPlaying();
-    Drive().Place({-3, 0, 17});
+    ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
     EXPECT_TRUE(WalkTowards(Portal(), [&] { return Shows("Free the Blade Spirit"); }));
     EXPECT_FALSE(DialogPanel::IsOpen());
 }
 
 TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
+    Prepare([] {
+        std::vector<Equipment> worn(slot::kCount);
+        worn[slot::kWeapon] = {.id = 20007, .level = 30};
+        SaveRecord(EquipmentManager::key_equip, EquipmentData{worn});
+    });
     StartAtLevel(3);
-    Drive().Give(20007, 1, 30);
-    EquipmentManager::EquipItem(int(EquipmentManager::equipmentInBag.size()) - 1, slot::kWeapon);
     ASSERT_NO_FATAL_FAILURE(TakePortal());
     EXPECT_EQ(SetInfo::INSTANCE_Count(), 2);
     EXPECT_FALSE(PlayerController::_instance->weapon);
@@ -171,6 +175,7 @@ TEST_F(Sky, RoundTripsLeaveNothingBehind) {
     StartAtLevel(9);
     ExpectNoGrowth([&] {
         ASSERT_NO_FATAL_FAILURE(TakePortal());
+        ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
         // How many bridges get a keeper from the pool depends on when the new map is first culled.
         ASSERT_TRUE(WaitUntil([] { return Clock::Frame() % 30 == 0; }, 1));
         LeaveByHud();
