@@ -72,6 +72,37 @@ TEST_F(Sky, ThePortalIsShutUntilTheHeroCanFly) {
     EXPECT_FALSE(DialogPanel::IsOpen());
 }
 
+TEST_F(Sky, ThePortalAsksOnceInFiveSecondsAndCancellingChangesNothing) {
+    StartAtLevel(0);
+    ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
+    const auto stepOutAndIn = [&] {
+        const Vec3 aside = Portal() + Vec3(3, 0, -4);
+        EXPECT_TRUE(WalkTowards(aside, [&] { return Distance(WithY(Hero().Position(), 0), WithY(aside, 0)) < 0.5f; }));
+        return WalkTowards(Portal(), [&] {
+            return DialogPanel::IsOpen() || Distance(WithY(Hero().Position(), 0), WithY(Portal(), 0)) < 0.5f;
+        });
+    };
+    const auto cancel = [&] {
+        Wait(0.5f);
+        Tap("GameManager/DialogPanel 1/Window/Body/Cancel");
+        Wait(0.5f);
+    };
+    ASSERT_TRUE(WalkTowards(Portal(), DialogPanel::IsOpen));
+    const float asked = Clock::Time();
+    cancel();
+    ASSERT_TRUE(stepOutAndIn());
+    EXPECT_LT(Clock::Time() - asked, 5);
+    EXPECT_FALSE(DialogPanel::IsOpen());
+
+    Wait(5);
+    ASSERT_TRUE(stepOutAndIn());
+    EXPECT_TRUE(DialogPanel::IsOpen());
+    cancel();
+    EXPECT_TRUE(MapManager::instance);
+    EXPECT_EQ(SetInfo::INSTANCE_Count(), 1);
+    EXPECT_THAT(Events(), Not(HasSubstr("battle_stage_enter")));
+}
+
 TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
     Prepare([] {
         std::vector<Equipment> worn(slot::kCount);
