@@ -126,6 +126,8 @@ TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
     const int reward = Island(kCoins).data.dropCount;
     ASSERT_TRUE(WalkTowards(centre, [] { return PlayerController::_instance->Attacking; }));
     EXPECT_NEAR(Hero().Position().y, centre.y, 0.1f);
+    Wait(1);
+    ExpectCheapPicture();  // In the thick of the fight.
     ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 90));
     Wait(1.5f);
     ExpectTidyScreen();
