@@ -45,6 +45,31 @@ protected:
         return HoldStick([point] { return StickTowards(point, 30); }, done, 60);
     }
 
+    /// Gives him in the save a weapon that beats a boss of his level.
+    void Arm() {
+        Prepare([] {
+            std::vector<Equipment> worn(slot::kCount);
+            worn[slot::kWeapon] = {.id = 20007, .level = 30};
+            SaveRecord(EquipmentManager::key_equip, EquipmentData{worn});
+        });
+    }
+
+    /// Walks in from the island's edge until he fights, and on until the reward is offered.
+    void BeatTheBoss(
+        int row, const std::function<void()>& inTheFight = [] {}) {
+        const Vec3 centre = Island(row).Position();
+        ASSERT_TRUE(WalkTowards(centre, [] { return PlayerController::_instance->Attacking; }));
+        EXPECT_NEAR(Hero().Position().y, centre.y, 0.1f);
+        inTheFight();
+        ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 90));
+    }
+
+    void DoubleTheReward() {
+        Tap("BossRewardPanel/Buttons/Double");
+        ASSERT_TRUE(WaitUntil([&] { return TopPanel() != "BossRewardPanel"; }, 10));
+        while (TopPanel() != "GamePanel") Back();
+    }
+
     void LandOn(int row) {
         ASSERT_TRUE(FlyTo(Island(row).Position() + kUp * 8.0f, Landed));
         Wait(1.6f);
@@ -104,11 +129,7 @@ TEST_F(Sky, ThePortalAsksOnceInFiveSecondsAndCancellingChangesNothing) {
 }
 
 TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
-    Prepare([] {
-        std::vector<Equipment> worn(slot::kCount);
-        worn[slot::kWeapon] = {.id = 20007, .level = 30};
-        SaveRecord(EquipmentManager::key_equip, EquipmentData{worn});
-    });
+    Arm();
     StartAtLevel(3);
     ASSERT_NO_FATAL_FAILURE(TakePortal());
     EXPECT_EQ(SetInfo::INSTANCE_Count(), 2);
@@ -124,16 +145,13 @@ TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
 
     const int64_t before = SetInfo::Coin_Count();
     const int reward = Island(kCoins).data.dropCount;
-    ASSERT_TRUE(WalkTowards(centre, [] { return PlayerController::_instance->Attacking; }));
-    EXPECT_NEAR(Hero().Position().y, centre.y, 0.1f);
-    Wait(1);
-    ExpectCheapPicture();  // In the thick of the fight.
-    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 90));
+    ASSERT_NO_FATAL_FAILURE(BeatTheBoss(kCoins, [&] {
+        Wait(1);
+        ExpectCheapPicture();
+    }));
     Wait(1.5f);
     ExpectTidyScreen();
-    Tap("BossRewardPanel/Buttons/Double");
-    ASSERT_TRUE(WaitUntil([&] { return TopPanel() != "BossRewardPanel"; }, 10));
-    while (TopPanel() != "GamePanel") Back();
+    ASSERT_NO_FATAL_FAILURE(DoubleTheReward());
     EXPECT_TRUE(WaitUntil([&] { return SetInfo::Coin_Count() == before + 2 * reward; }, 8));
 
     ASSERT_TRUE(WalkTowards(Portal(), [] { return !Landed(); }));
@@ -143,6 +161,18 @@ TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
     EXPECT_TRUE(PlayerController::_instance->weapon);
     EXPECT_THAT(Events(), HasSubstr("\"1,91,"));
     EXPECT_THAT(Events(), HasSubstr(fmt::format(",1,{},0,0,0,{{}}", 2 * reward)));
+}
+
+TEST_F(Sky, ADoubledRewardIsPaidInFullThoughHeGoesHomeAtOnce) {
+    Arm();
+    StartAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    const int reward = Island(kCoins).data.dropCount;
+    ASSERT_NO_FATAL_FAILURE(BeatTheBoss(kCoins));
+    ASSERT_NO_FATAL_FAILURE(DoubleTheReward());
+    LeaveByHud();
+    EXPECT_EQ(SetInfo::Coin_Count(), 2 * reward);
 }
 
 TEST_F(Sky, ALockedIslandTurnsHimAwayAndTheMapLeadsHome) {

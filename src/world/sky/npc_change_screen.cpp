@@ -4,6 +4,7 @@
 #include "combat/control/joystick.h"
 #include "combat/hero/move_up_down.h"
 #include "combat/hero/player_controller.h"
+#include "combat/loot/drop_item.h"
 #include "core/bars/life_bar.h"
 #include "core/effects/bezier_utils.h"
 #include "core/effects/motion_effects.h"
@@ -245,6 +246,8 @@ Routine NPCChangeScreen::Resize(float from, float to, float rate) {
 
 void NPCChangeScreen::BeginJourney(bool toSky) {
     travelling_ = true;
+    // The islands and their piles are about to go, and he is carried off too fast for the piles to follow him.
+    if (!toSky) DeliverPiles();
     GroundManager::instance->departing = !toSky;
     GMLevelPanel::Action_Timer.Clear();
     GMLevelPanel::Action_Refresh.Clear();
