@@ -246,8 +246,8 @@ Routine NPCChangeScreen::Resize(float from, float to, float rate) {
 
 void NPCChangeScreen::BeginJourney(bool toSky) {
     travelling_ = true;
-    // The islands and their piles are about to go, and he is carried off too fast for the piles to follow him.
-    if (!toSky) DeliverPiles();
+    // The pool is about to be cleared of every pile, and he is carried off too fast for them to follow him.
+    DeliverPiles();
     GroundManager::instance->departing = !toSky;
     GMLevelPanel::Action_Timer.Clear();
     GMLevelPanel::Action_Refresh.Clear();
