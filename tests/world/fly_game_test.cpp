@@ -58,6 +58,16 @@ protected:
     }
 };
 
+TEST_F(RingFlight, ThePadIsShutUntilTheHeroCanFly) {
+    Prepare([] { SetInfo::CanFlying(false); });
+    StartPlaying();
+    ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
+    EXPECT_TRUE(WalkTowards(FindObject("LaunchPad")->Position(), [&] { return Shows("Free the Blade Spirit"); }));
+    Wait(1);
+    EXPECT_FALSE(DialogPanel::IsOpen());
+    EXPECT_EQ(World::Current().SceneName(), "Editor_0");
+}
+
 TEST_F(RingFlight, ARunFromHomeIsDoubledPlayedAgainAndBroughtBack) {
     StartPlaying();
     ASSERT_NO_FATAL_FAILURE(StepOnThePad());
