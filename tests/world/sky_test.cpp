@@ -2,6 +2,7 @@
 #include "combat/spawning/enemy_spwaner.h"
 #include "core/panels/dialog_panel.h"
 #include "core/save/saved.h"
+#include "engine/render/camera.h"
 #include "items/store/equipment_manager.h"
 #include "tests/world/flight_test.h"
 #include "world/map/map_manager.h"
@@ -134,6 +135,7 @@ TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
     ASSERT_NO_FATAL_FAILURE(TakePortal());
     EXPECT_EQ(SetInfo::INSTANCE_Count(), 2);
     EXPECT_FALSE(PlayerController::_instance->weapon);
+    ExpectTidyScreen();
     ExpectCheapPicture();
 
     ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
@@ -209,7 +211,12 @@ TEST_F(Sky, ADeathEndsAtHomeWithTheOffer) {
     ASSERT_TRUE(WalkTowards(
         centre, [&] { return Distance(Hero().Position(), centre) < 9 || PlayerController::_instance->isdie; }));
     ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "RevivePanel"; }, 120));
-    Wait(8);  // He lets the offer of a video run out.
+    ASSERT_TRUE(WaitUntil([] { return bool(MapManager::instance); }, 10));  // He lets the offer of a video run out.
+    Wait(0.3f);
+    const Object& eye = Camera::Main()->Owner();  // In the whirl.
+    EXPECT_LT(Distance(eye.Position(), Portal()), 1);
+    EXPECT_NEAR(DeltaAngle(eye.EulerAngles().y, FindObject("SkyPortal")->EulerAngles().y), 0, 0.1f);
+    EXPECT_NEAR(DeltaAngle(eye.EulerAngles().x, 0), 0, 0.1f);
     ExpectHomecoming();
     EXPECT_THAT(Panels(), ElementsAre("GamePanel", "SupportPanel"));
     EXPECT_FALSE(PlayerController::_instance->isdie);

@@ -222,11 +222,15 @@ Routine NPCChangeScreen::RelifeToNormal() {
     Stand(false, kHomeSize);
     hero.Position(kReviveRing);
     hero.Rotation({});
+    hero.Scale(1);  // A journey cut short may have left him unseen.
     ClearTrails(hero);
     RebuildOverworld();
-    PlaceCamera(Position() - Owner().Forward() * 0.7f, kHomeAngles);  // The whirl fills the screen.
+    const auto watchTheWhirl = [this] { PlaceCamera(Position() - Owner().Forward() * 0.7f, kHomeAngles); };
+    watchTheWhirl();  // It fills the screen.
     Get<BoxCollider>()->Enabled(true);
     shadow->SetTarget(hero);
+    co_await NextFrame();
+    watchTheWhirl();  // The revival is announced in this frame, which levels the camera.
     co_await Seconds(0.6f);
 
     CameraFllow::_instance->lookAt = true;
