@@ -58,6 +58,16 @@ protected:
     }
 };
 
+TEST_F(RingFlight, ThePadIsShutUntilTheHeroCanFly) {
+    Prepare([] { SetInfo::CanFlying(false); });
+    StartPlaying();
+    ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
+    EXPECT_TRUE(WalkTowards(FindObject("LaunchPad")->Position(), [&] { return Shows("Free the Blade Spirit"); }));
+    Wait(1);
+    EXPECT_FALSE(DialogPanel::IsOpen());
+    EXPECT_EQ(World::Current().SceneName(), "Editor_0");
+}
+
 TEST_F(RingFlight, ARunFromHomeIsDoubledPlayedAgainAndBroughtBack) {
     StartPlaying();
     ASSERT_NO_FATAL_FAILURE(StepOnThePad());
@@ -83,7 +93,7 @@ TEST_F(RingFlight, ARunFromHomeIsDoubledPlayedAgainAndBroughtBack) {
     EXPECT_TRUE(WalkTowards({0, 0, 9}, [] { return Hero().Position().z > 5; }));
 }
 
-TEST_F(RingFlight, OnItsOwnItLetsACarefulPlayerPassTwentyRingsAndPaysHimWhenHeQuits) {
+TEST_F(RingFlight, OnItsOwnItLetsACarefulPlayerPassTwentyRingsDoublesThemAndPaysHimWhenHeQuits) {
     StartInIt();
     ExpectCheapPicture();
     for (int rings = 4; rings <= 20; rings += 4) {
@@ -91,10 +101,19 @@ TEST_F(RingFlight, OnItsOwnItLetsACarefulPlayerPassTwentyRingsAndPaysHimWhenHeQu
         ExpectCheapPicture();
     }
     RunOutOfTime();
+    Tap("FlyGamePanel/End/Window/Body/Double");
+    WatchVideo();
+    EXPECT_EQ(SetInfo::Coin_Count(), 2 * 16 * kCoinsPerRing);
+    EXPECT_THAT(Events(), HasSubstr("\"1,25,1,6400,0\""));
+
+    Tap("FlyGamePanel/End/Window/Body/Again");
+    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(PassRings(1));
+    RunOutOfTime();
     Quit();
     StartInIt();
-    EXPECT_EQ(SetInfo::Coin_Count(), 16 * kCoinsPerRing);
-    EXPECT_THAT(Events(), HasSubstr("\"1,25,1,3200,0\""));
+    EXPECT_EQ(SetInfo::Coin_Count(), 33 * kCoinsPerRing);
+    EXPECT_THAT(Events(), HasSubstr("\"2,2,0,200,0,0,0,"));
 }
 
 TEST_F(RingFlight, MissingTheFirstRingEndsAPlayWithNothingToDouble) {

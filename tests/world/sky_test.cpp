@@ -1,6 +1,8 @@
 #include "combat/control/camera_fllow.h"
 #include "combat/spawning/enemy_spwaner.h"
 #include "core/panels/dialog_panel.h"
+#include "core/save/saved.h"
+#include "engine/render/camera.h"
 #include "items/store/equipment_manager.h"
 #include "tests/world/flight_test.h"
 #include "world/map/map_manager.h"
@@ -44,6 +46,31 @@ protected:
         return HoldStick([point] { return StickTowards(point, 30); }, done, 60);
     }
 
+    /// Gives him in the save a weapon that beats a boss of his level.
+    void Arm() {
+        Prepare([] {
+            std::vector<Equipment> worn(slot::kCount);
+            worn[slot::kWeapon] = {.id = 20007, .level = 30};
+            SaveRecord(EquipmentManager::key_equip, EquipmentData{worn});
+        });
+    }
+
+    /// Walks in from the island's edge until he fights, and on until the reward is offered.
+    void BeatTheBoss(
+        int row, const std::function<void()>& inTheFight = [] {}) {
+        const Vec3 centre = Island(row).Position();
+        ASSERT_TRUE(WalkTowards(centre, [] { return PlayerController::_instance->Attacking; }));
+        EXPECT_NEAR(Hero().Position().y, centre.y, 0.1f);
+        inTheFight();
+        ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 90));
+    }
+
+    void DoubleTheReward() {
+        Tap("BossRewardPanel/Buttons/Double");
+        ASSERT_TRUE(WaitUntil([&] { return TopPanel() != "BossRewardPanel"; }, 10));
+        while (TopPanel() != "GamePanel") Back();
+    }
+
     void LandOn(int row) {
         ASSERT_TRUE(FlyTo(Island(row).Position() + kUp * 8.0f, Landed));
         Wait(1.6f);
@@ -66,18 +93,49 @@ protected:
 
 TEST_F(Sky, ThePortalIsShutUntilTheHeroCanFly) {
     StartPlaying();
-    Drive().Place({-3, 0, 17});
+    ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
     EXPECT_TRUE(WalkTowards(Portal(), [&] { return Shows("Free the Blade Spirit"); }));
     EXPECT_FALSE(DialogPanel::IsOpen());
 }
 
+TEST_F(Sky, ThePortalAsksOnceInFiveSecondsAndCancellingChangesNothing) {
+    StartAtLevel(0);
+    ASSERT_TRUE(WalkTowards({0, 0, 17}, [] { return Hero().Position().z > 16.5f; }));
+    const auto stepOutAndIn = [&] {
+        const Vec3 aside = Portal() + Vec3(3, 0, -4);
+        EXPECT_TRUE(WalkTowards(aside, [&] { return Distance(WithY(Hero().Position(), 0), WithY(aside, 0)) < 0.5f; }));
+        return WalkTowards(Portal(), [&] {
+            return DialogPanel::IsOpen() || Distance(WithY(Hero().Position(), 0), WithY(Portal(), 0)) < 0.5f;
+        });
+    };
+    const auto cancel = [&] {
+        Wait(0.5f);
+        Tap("GameManager/DialogPanel 1/Window/Body/Cancel");
+        Wait(0.5f);
+    };
+    ASSERT_TRUE(WalkTowards(Portal(), DialogPanel::IsOpen));
+    const float asked = Clock::Time();
+    cancel();
+    ASSERT_TRUE(stepOutAndIn());
+    EXPECT_LT(Clock::Time() - asked, 5);
+    EXPECT_FALSE(DialogPanel::IsOpen());
+
+    Wait(5);
+    ASSERT_TRUE(stepOutAndIn());
+    EXPECT_TRUE(DialogPanel::IsOpen());
+    cancel();
+    EXPECT_TRUE(MapManager::instance);
+    EXPECT_EQ(SetInfo::INSTANCE_Count(), 1);
+    EXPECT_THAT(Events(), Not(HasSubstr("battle_stage_enter")));
+}
+
 TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
+    Arm();
     StartAtLevel(3);
-    Drive().Give(20007, 1, 30);
-    EquipmentManager::EquipItem(int(EquipmentManager::equipmentInBag.size()) - 1, slot::kWeapon);
     ASSERT_NO_FATAL_FAILURE(TakePortal());
     EXPECT_EQ(SetInfo::INSTANCE_Count(), 2);
     EXPECT_FALSE(PlayerController::_instance->weapon);
+    ExpectTidyScreen();
     ExpectCheapPicture();
 
     ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
@@ -89,14 +147,13 @@ TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
 
     const int64_t before = SetInfo::Coin_Count();
     const int reward = Island(kCoins).data.dropCount;
-    ASSERT_TRUE(WalkTowards(centre, [] { return PlayerController::_instance->Attacking; }));
-    EXPECT_NEAR(Hero().Position().y, centre.y, 0.1f);
-    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 90));
+    ASSERT_NO_FATAL_FAILURE(BeatTheBoss(kCoins, [&] {
+        Wait(1);
+        ExpectCheapPicture();
+    }));
     Wait(1.5f);
     ExpectTidyScreen();
-    Tap("BossRewardPanel/Buttons/Double");
-    ASSERT_TRUE(WaitUntil([&] { return TopPanel() != "BossRewardPanel"; }, 10));
-    while (TopPanel() != "GamePanel") Back();
+    ASSERT_NO_FATAL_FAILURE(DoubleTheReward());
     EXPECT_TRUE(WaitUntil([&] { return SetInfo::Coin_Count() == before + 2 * reward; }, 8));
 
     ASSERT_TRUE(WalkTowards(Portal(), [] { return !Landed(); }));
@@ -106,6 +163,18 @@ TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
     EXPECT_TRUE(PlayerController::_instance->weapon);
     EXPECT_THAT(Events(), HasSubstr("\"1,91,"));
     EXPECT_THAT(Events(), HasSubstr(fmt::format(",1,{},0,0,0,{{}}", 2 * reward)));
+}
+
+TEST_F(Sky, ADoubledRewardIsPaidInFullThoughHeGoesHomeAtOnce) {
+    Arm();
+    StartAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    const int reward = Island(kCoins).data.dropCount;
+    ASSERT_NO_FATAL_FAILURE(BeatTheBoss(kCoins));
+    ASSERT_NO_FATAL_FAILURE(DoubleTheReward());
+    LeaveByHud();
+    EXPECT_EQ(SetInfo::Coin_Count(), 2 * reward);
 }
 
 TEST_F(Sky, ALockedIslandTurnsHimAwayAndTheMapLeadsHome) {
@@ -142,7 +211,12 @@ TEST_F(Sky, ADeathEndsAtHomeWithTheOffer) {
     ASSERT_TRUE(WalkTowards(
         centre, [&] { return Distance(Hero().Position(), centre) < 9 || PlayerController::_instance->isdie; }));
     ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "RevivePanel"; }, 120));
-    Wait(8);  // He lets the offer of a video run out.
+    ASSERT_TRUE(WaitUntil([] { return bool(MapManager::instance); }, 10));  // He lets the offer of a video run out.
+    Wait(0.3f);
+    const Object& eye = Camera::Main()->Owner();  // In the whirl.
+    EXPECT_LT(Distance(eye.Position(), Portal()), 1);
+    EXPECT_NEAR(DeltaAngle(eye.EulerAngles().y, FindObject("SkyPortal")->EulerAngles().y), 0, 0.1f);
+    EXPECT_NEAR(DeltaAngle(eye.EulerAngles().x, 0), 0, 0.1f);
     ExpectHomecoming();
     EXPECT_THAT(Panels(), ElementsAre("GamePanel", "SupportPanel"));
     EXPECT_FALSE(PlayerController::_instance->isdie);
@@ -171,6 +245,7 @@ TEST_F(Sky, RoundTripsLeaveNothingBehind) {
     StartAtLevel(9);
     ExpectNoGrowth([&] {
         ASSERT_NO_FATAL_FAILURE(TakePortal());
+        ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
         // How many bridges get a keeper from the pool depends on when the new map is first culled.
         ASSERT_TRUE(WaitUntil([] { return Clock::Frame() % 30 == 0; }, 1));
         LeaveByHud();

@@ -25,6 +25,7 @@ ENGINE_COMPONENT(DropItem);
 
 void DropItem::Init(int count) {
     fly = NotEnough = false;
+    pending_ = true;
     flyTimer = 0;
     size = count;
     target = PlayerController::_instance->Owner();
@@ -108,7 +109,14 @@ void DropItem::Celebrate() const {
     if (takenEffect) GameObjectPool::instance->ShowFor(kEffectSeconds, takenEffect, Position() + kUp * kEffectHeight);
 }
 
+void DropItem::Deliver() {
+    if (!pending_ || LacksRoom()) return;
+    Leave();
+    Credit();
+}
+
 void DropItem::Leave() {
+    pending_ = false;
     GameObjectPool::instance->CollectObject(Owner());
     StopRoutines();
 }
@@ -132,6 +140,10 @@ Ref<DropItem> DropPile(std::string_view templatePath, Vec3 origin, float spread)
 
 void DropEquipment(int id, int level, Vec3 origin, float spread) {
     DropPile(fmt::format("Drop/Equipment_{}", id % 10), origin, spread)->Init(id, level);
+}
+
+void DeliverPiles() {
+    for (const Ref<DropItem>& pile : SceneRoot().GetAllInChildren<DropItem>()) pile->Deliver();
 }
 
 }  // namespace talvor

@@ -23,6 +23,9 @@ public:
     /// For a piece of equipment the count is its level.
     void Init(int id, int count);
 
+    /// Credits it now if it is still lying or on its way, as when the hero is carried off before it reaches him.
+    void Deliver();
+
     void OnReset() override { Owner().Active(true); }
     void OnDestorys() override { Owner().Active(false); }
 
@@ -51,11 +54,14 @@ private:
     bool fly = false;
     bool NotEnough = false;
     float flyTimer = 0;
+    bool pending_ = false;  ///< Armed, and neither taken nor gone.
 };
 
 /// Tosses a pick-up from `origin` to a spot at most `spread` away along x and z. The caller arms it with `Init`.
 Ref<DropItem> DropPile(std::string_view templatePath, Vec3 origin, float spread = 2);
 /// The same for a piece of equipment or an egg, armed and in the template of its quality.
 void DropEquipment(int id, int level, Vec3 origin, float spread = 2);
+/// Delivers every pick-up in the scene.
+void DeliverPiles();
 
 }  // namespace talvor

@@ -4,6 +4,7 @@
 #include "combat/control/joystick.h"
 #include "combat/hero/move_up_down.h"
 #include "combat/hero/player_controller.h"
+#include "combat/loot/drop_item.h"
 #include "core/bars/life_bar.h"
 #include "core/effects/bezier_utils.h"
 #include "core/effects/motion_effects.h"
@@ -221,11 +222,15 @@ Routine NPCChangeScreen::RelifeToNormal() {
     Stand(false, kHomeSize);
     hero.Position(kReviveRing);
     hero.Rotation({});
+    hero.Scale(1);  // A journey cut short may have left him unseen.
     ClearTrails(hero);
     RebuildOverworld();
-    PlaceCamera(Position() - Owner().Forward() * 0.7f, kHomeAngles);  // The whirl fills the screen.
+    const auto watchTheWhirl = [this] { PlaceCamera(Position() - Owner().Forward() * 0.7f, kHomeAngles); };
+    watchTheWhirl();  // It fills the screen.
     Get<BoxCollider>()->Enabled(true);
     shadow->SetTarget(hero);
+    co_await NextFrame();
+    watchTheWhirl();  // The revival is announced in this frame, which levels the camera.
     co_await Seconds(0.6f);
 
     CameraFllow::_instance->lookAt = true;
@@ -245,6 +250,8 @@ Routine NPCChangeScreen::Resize(float from, float to, float rate) {
 
 void NPCChangeScreen::BeginJourney(bool toSky) {
     travelling_ = true;
+    // The pool is about to be cleared of every pile, and he is carried off too fast for them to follow him.
+    DeliverPiles();
     GroundManager::instance->departing = !toSky;
     GMLevelPanel::Action_Timer.Clear();
     GMLevelPanel::Action_Refresh.Clear();
