@@ -195,9 +195,13 @@ TEST_F(ItemScreensTest, BagRoomDoublesInPriceAndThePriceSaturates) {
     for (int i = 0; i < 3; ++i) Press("EquPanel/Expand");
     EXPECT_EQ(SetInfo::Coin_Count(), 400);
     EXPECT_TRUE(Shows("0/30"));
+    Restart();
+    EXPECT_EQ(Store::EmptyCount(), 30);
+    EXPECT_EQ(SetInfo::Coin_Count(), 400);
 
     SetInfo::Guide_Level(40);
     SetInfo::Coin_Free(3'000'000'000);
+    Press("GamePanel/Bt_Group/Button_Bag");
     Press("EquPanel/Expand");
     EXPECT_EQ(SetInfo::Coin_Count(), 3'000'000'000 - INT32_MAX);
 }
