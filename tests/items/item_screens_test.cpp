@@ -94,7 +94,7 @@ TEST_F(ItemScreensTest, WearsUpgradesAndResetsAnItem) {
     EXPECT_EQ(Store::GetMatSize(item_id::kWeaponFragment), 17);
 }
 
-TEST_F(ItemScreensTest, ComparesWithTheWornItemAndKeepsToTheLevelGate) {
+TEST_F(ItemScreensTest, ComparesWithTheWornItemKeepsToTheLevelGateAndSendsForCoins) {
     OpenBagWith({{20004, 1}, {20001, 1}, {20000, 1}});
     Wear(1);
     OpenItem(1);
@@ -106,6 +106,13 @@ TEST_F(ItemScreensTest, ComparesWithTheWornItemAndKeepsToTheLevelGate) {
     EXPECT_TRUE(Shows("(+365)"));
     EXPECT_EQ(TextAt(Path("EquiMsgPanel/NeedLevel")), "Hero level needed：13");
     EXPECT_EQ(Worn(slot::kWeapon), 20001);
+
+    Press("EquiMsgPanel/Upgrade");
+    EXPECT_EQ(TopPanel(), "ShopPanel");
+    Back();
+    Wait(0.1f);
+    EXPECT_EQ(TopPanel(), "EquiMsgPanel");
+    EXPECT_EQ(TextAt(Path("EquiMsgPanel/Header/Level")), "Lv.1");
 }
 
 TEST_F(ItemScreensTest, AThirdRingAsksWhichToReplace) {
