@@ -63,5 +63,14 @@ void RedrawingTheBag(benchmark::State& state) {
 }
 BENCHMARK(RedrawingTheBag)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+/// What drawing alone costs, to be taken from the drawn figures above.
+void DrawingAnUnchangedBag(benchmark::State& state) {
+    FullBag game(state);
+    UIManager::Instance().PushPanel(UIPanelType::EquPanel);
+    game.Frame();
+    for (auto _ : state) game.Frame();
+}
+BENCHMARK(DrawingAnUnchangedBag)->ArgName("drawn")->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace talvor
