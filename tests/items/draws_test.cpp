@@ -95,21 +95,25 @@ TEST_F(DrawsTest, WhatWasPaidForComesOnceHoweverTheScreenCloses) {
     const std::function<void(const std::string&)> interruptions[] = {[&](auto&) { Back(); }, [&](auto&) { Restart(); },
                                                                      [&](auto&) { Drive().Away(5); }};
     for (const auto& interrupt : interruptions) {
-        for (std::string panel : {"RandomPanel", "BoxPanel"}) {
+        // In the talent's highlight, while a box shakes, and halfway through the ten items of a box.
+        for (const auto& [panel, button, items, after] : {std::tuple("RandomPanel", kAwaken, 0, 0.3f),
+                                                          {"BoxPanel", "Big", 1, 0.8f},
+                                                          {"BoxPanel", "Ten", 10, 2.2f}}) {
+            SCOPED_TRACE(button);
             while (TopPanel() != "GamePanel") Back();
             EquipmentManager::equipmentInBag.clear();
             EquipmentManager::SaveBag_Equ();
             const int levels = TalentLevels(), points = Points();
-            const bool talent = panel == "RandomPanel";
+            const bool talent = items == 0;
             Drive().Push(panel);
-            Tap(talent ? kAwaken : "BoxPanel/Body/Ten/Buy");
-            Wait(talent ? 0.3f : 2.2f);
+            Tap(talent ? button : fmt::format("BoxPanel/Body/{}/Buy", button));
+            Wait(after);
             interrupt(panel);
             for (float pause : {0.0f, 7.0f}) {
                 Wait(pause);
                 EXPECT_EQ(TalentLevels(), levels + talent);
                 EXPECT_EQ(Points(), points - talent);
-                EXPECT_EQ(Bag(), talent ? 0 : 10);
+                EXPECT_EQ(Bag(), size_t(items));
             }
         }
     }

@@ -84,7 +84,7 @@ TEST_F(ItemScreensTest, WearsUpgradesAndResetsAnItem) {
     EXPECT_EQ(Store::GetMatSize(item_id::kWeaponFragment), 17);
 }
 
-TEST_F(ItemScreensTest, ComparesWithTheWornItemAndKeepsToTheLevelGate) {
+TEST_F(ItemScreensTest, ComparesWithTheWornItemKeepsToTheLevelGateAndSendsForCoins) {
     OpenBagWith({{20004, 1}, {20001, 1}, {20000, 1}});
     Wear(1);
     OpenItem(1);
@@ -96,6 +96,13 @@ TEST_F(ItemScreensTest, ComparesWithTheWornItemAndKeepsToTheLevelGate) {
     EXPECT_TRUE(Shows("(+365)"));
     EXPECT_EQ(TextAt(Path("EquiMsgPanel/NeedLevel")), "Hero level needed：13");
     EXPECT_EQ(Worn(slot::kWeapon), 20001);
+
+    Press("EquiMsgPanel/Upgrade");
+    EXPECT_EQ(TopPanel(), "ShopPanel");
+    Back();
+    Wait(0.1f);
+    EXPECT_EQ(TopPanel(), "EquiMsgPanel");
+    EXPECT_EQ(TextAt(Path("EquiMsgPanel/Header/Level")), "Lv.1");
 }
 
 TEST_F(ItemScreensTest, AThirdRingAsksWhichToReplace) {
@@ -185,9 +192,13 @@ TEST_F(ItemScreensTest, BagRoomDoublesInPriceAndThePriceSaturates) {
     for (int i = 0; i < 3; ++i) Press("EquPanel/Expand");
     EXPECT_EQ(SetInfo::Coin_Count(), 400);
     EXPECT_TRUE(Shows("0/30"));
+    Restart();
+    EXPECT_EQ(Store::EmptyCount(), 30);
+    EXPECT_EQ(SetInfo::Coin_Count(), 400);
 
     SetInfo::Guide_Level(40);
     SetInfo::Coin_Free(3'000'000'000);
+    Press("GamePanel/Bt_Group/Button_Bag");
     Press("EquPanel/Expand");
     EXPECT_EQ(SetInfo::Coin_Count(), 3'000'000'000 - INT32_MAX);
 }
