@@ -215,6 +215,8 @@ void BoxPanel::ShowBox(Kind kind, std::vector<int> items, bool asSingle) {
     showPanel->Active(true);
     OpenBoxEvent();
     SoundManager::instance()->PlaySound(clip_Open);
+    // Granted with the payment, so that no moment holds the one without the other; the opening only reveals them.
+    GrantUpTo(equIds.size());
 }
 
 Routine BoxPanel::ShowAnim() {

@@ -88,6 +88,8 @@ void RandomPanel::Run() {
         UXMTool::Fields(UXMPlaycount > 1 ? 2 : 1, 1, kPrice, SetInfo::PlayerLevel() + 1, PointsHeld(), UXMPlaycount));
     ++UXMPlaycount;
     ids = RandomArr(idexs);
+    // Granted with the payment, so that no moment holds the one without the other; the hops only reveal it.
+    points.at(ids.at(ids.size() - 1))->AddLevel(*title, *msg_0, *msg_1);
     StartRoutine(&RandomPanel::PlayAnim);
     RandomEvent();
     UXMTool::UploadCommonChange(commonChiangedEnum::天赋转盘_消耗, UXMTool::kStone, false, kPrice);
@@ -112,8 +114,7 @@ Routine RandomPanel::PlayAnim() {
 void RandomPanel::Settle() {
     if (!std::exchange(runing, false)) return;
     StopRoutine(&RandomPanel::PlayAnim);
-    RandomItems& winner = *points.at(ids.at(ids.size() - 1));
-    winner.AddLevel(*title, *msg_0, *msg_1);
+    const RandomItems& winner = *points.at(ids.at(ids.size() - 1));
     icon->sprite = winner.sprite;
     showPanel->Active(true);
     UpteUI();
