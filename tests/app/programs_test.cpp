@@ -75,6 +75,12 @@ TEST_F(ProgramsTest, TheGameSaysWhyItCannotStart) {
     EXPECT_EQ(blind.exitCode, 2);
     EXPECT_THAT(blind.output, HasSubstr("display"));
 
+    // The graphics driver is told to offer an older version than the game needs.
+    ShellResult old = RunShell(fmt::format("printf 'shot {}/old.png\\n' | MESA_GLES_VERSION_OVERRIDE=2.0 {}",
+                                           options.saveDir, Program("talvor-drive")));
+    EXPECT_EQ(old.exitCode, 1);
+    EXPECT_THAT(old.output, HasSubstr("The game needs OpenGL ES 3.0"));
+
     Start();
     ShellResult second = RunDriver("--save-dir " + options.saveDir, "");
     EXPECT_EQ(second.exitCode, 2);
