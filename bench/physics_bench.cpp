@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr int kWarmUpSteps = 25, kSteps = 250;
+constexpr int kSteps = 250, kIdleFrames = 20000;
 
 /// A circle that a sphere runs along. The field grows with the crowd, so each has as many neighbours at any count.
 struct Orbit {
@@ -55,11 +55,11 @@ Ref<Object> NewOrbiter(Orbit orbit, std::string_view layer = "Default") {
 
 /// Processor seconds a step, once `run(steps)` has warmed up.
 template <class F>
-double StepCost(F run) {
-    run(kWarmUpSteps);
+double StepCost(F run, int steps = kSteps) {
+    run(steps / 10);
     const std::clock_t start = std::clock();
-    run(kSteps);
-    return double(std::clock() - start) / CLOCKS_PER_SEC / kSteps;
+    run(steps);
+    return double(std::clock() - start) / CLOCKS_PER_SEC / steps;
 }
 
 double EngineCost(int count) {
@@ -107,14 +107,26 @@ void MovingTriggers(benchmark::State& state) {
 }
 BENCHMARK(MovingTriggers)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A frame costs the same whatever their number.
-void InactiveTriggers(benchmark::State& state) {
+/// Processor seconds a frame of one moving trigger among so many that are switched off.
+double IdleCost(int inactive) {
     World world;
-    for (Orbit orbit : Orbit::Scatter(int(state.range()))) NewOrbiter(orbit)->Active(false);
+    for (Orbit orbit : Orbit::Scatter(inactive)) NewOrbiter(orbit)->Active(false);
     NewOrbiter({});
-    for (auto _ : state) world.RunFrame();
+    return StepCost([&](int frames) { world.RunFor(frames * Clock::kFrameSeconds); }, kIdleFrames);
 }
-BENCHMARK(InactiveTriggers)->Arg(0)->Arg(10000);
+
+// A frame costs the same whatever their number. Each cost is the best of its rounds.
+void InactiveTriggers(benchmark::State& state) {
+    double none = INFINITY, many = INFINITY;
+    for (auto _ : state) {
+        none = std::min(none, IdleCost(0));
+        many = std::min(many, IdleCost(10000));
+    }
+    state.counters["ns_per_frame"] = none * 1e9;
+    state.counters["10000_over_none"] = many / none;
+    if (many > 1.25 * none) state.SkipWithError("10,000 inactive triggers make a frame dearer");
+}
+BENCHMARK(InactiveTriggers)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void AddBox(Vec3 centre, Vec3 size, std::string_view layer) {
     Ref<Object> box = NewObject("box");

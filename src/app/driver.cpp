@@ -12,6 +12,7 @@
 #include "engine/ui/inspection.h"
 #include "items/store/equipment_manager.h"
 #include "platform/window.h"
+#include "platform/window_events.h"
 
 namespace talvor {
 namespace {
@@ -78,6 +79,14 @@ double Duration(double seconds) {
     return seconds;
 }
 
+/// A finger cannot touch what lies beyond the screen.
+Vec2 OnScreen(Vec2 point) {
+    const Vec2 size = Screen::Size();
+    if (point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y)
+        throw UsageError(fmt::format("{} {} is off the screen of {}x{}", point.x, point.y, size.x, size.y));
+    return point;
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options) : options_(options), game_(options) {}
@@ -110,6 +119,9 @@ Node Driver::Dispatch(std::string_view line) {
         if (!parsed || parsed->size() != count) throw UsageError(fmt::format("expected {} {}", command, usage));
         return *parsed;
     };
+    auto nothing = [&] {
+        if (!rest.empty()) throw UsageError(fmt::format("expected {} alone", command));
+    };
     auto text = [&](std::string_view usage) {
         if (rest.empty()) throw UsageError(fmt::format("expected {} {}", command, usage));
         return std::string(rest);
@@ -137,8 +149,10 @@ Node Driver::Dispatch(std::string_view line) {
         result.Add("draw_calls", Write(picture.drawCalls));
         result.Add("triangles", Write(picture.triangles));
     } else if (command == "ui") {
+        nothing();
         result.Add("items", Interface());
     } else if (command == "state") {
+        nothing();
         result = State();
     } else if (command == "push") {
         Push(text("PANEL"));
@@ -163,7 +177,7 @@ void Driver::Wait(float seconds) {
 }
 
 void Driver::Tap(Vec2 point) {
-    Input::PostPointer({PointerEvent::Kind::Press, kFinger, point});
+    Input::PostPointer({PointerEvent::Kind::Press, kFinger, OnScreen(point)});
     RunFrames(2);
     Input::PostPointer({PointerEvent::Kind::Release, kFinger, point});
     RunFrames(2);
@@ -179,6 +193,8 @@ void Driver::Tap(std::string_view path) {
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Duration(seconds);
+    OnScreen(from);
+    OnScreen(to);
     Input::PostPointer({PointerEvent::Kind::Press, kFinger, from});
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         RunFrames(1);
@@ -190,6 +206,7 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Driver::Key(std::string_view name) {
+    if (!platform::IsKeyName(name)) throw UsageError("there is no such key");
     for (bool down : {true, false}) {
         Input::PostKey(name, down);
         RunFrames(1);
@@ -202,6 +219,7 @@ void Driver::Type(std::string_view text) {
 }
 
 void Driver::Away(double seconds) {
+    Duration(seconds);
     game_.Suspend();
     Clock::Now(Clock::Now().AddSeconds(seconds));
     game_.Resume();
@@ -261,6 +279,7 @@ void Driver::Place(Vec3 position) {
 
 void Driver::Give(int id, int count, int level) {
     if (!EquipmentManager::GetEquipmentDataByID(id)) throw UsageError("there is no such item");
+    if (count < 1 || level < 1) throw UsageError("the count and the level must be at least 1");
     EquipmentManager::AddItem(id, count, level);
     RunFrames(1);
 }

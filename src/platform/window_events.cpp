@@ -22,6 +22,13 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
+bool IsKeyName(std::string_view name) {
+    if (name == "back" || name == "right-mouse") return true;
+    const std::string spelled(name);
+    const SDL_Keycode key = SDL_GetKeyFromName(spelled.c_str());
+    return key != SDLK_UNKNOWN && KeyName(key) == name;
+}
+
 WindowEvents::WindowEvents(const Window& window) : window_(window) {
     // Each kind of pointer is taken as it is; otherwise a finger would also arrive as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

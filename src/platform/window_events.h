@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 union SDL_Event;
 
@@ -24,6 +25,9 @@ private:
     const Window& window_;
     bool hidden_ = false, quit_ = false;
 };
+
+/// Whether a key of that name can come from a window, as `Input` names them.
+bool IsKeyName(std::string_view name);
 
 /// The folder of that name in the user's data folder.
 std::string UserDataFolder(const char* name);

@@ -59,7 +59,10 @@ TEST_F(ProgramsTest, BadInputGetsOneClearMessage) {
           Case{"", "dance\\n", R"({"ok":false,"error":"dance: unknown command)"},
           Case{"", "wait -1\\n", "the time is out of range"},
           Case{"", "drag 1 2 3\\n", "expected drag X1 Y1 X2 Y2 SECONDS"},
-          Case{"", "tap No/Such\\n", "there is no No/Such"}, Case{"", "give 12345 1 1\\n", "there is no such item"}}) {
+          Case{"", "tap No/Such\\n", "there is no No/Such"}, Case{"", "tap 800 10\\n", "off the screen"},
+          Case{"", "key nope\\n", "there is no such key"}, Case{"", "away -5\\n", "the time is out of range"},
+          Case{"", "state now\\n", "expected state alone"}, Case{"", "give 12345 1 1\\n", "there is no such item"},
+          Case{"", "give 20000 -5 1\\n", "must be at least 1"}}) {
         ShellResult run = RunDriver(bad.arguments, bad.script);
         EXPECT_GT(run.exitCode, 0) << bad.message;
         EXPECT_THAT(run.output, HasSubstr(bad.message));
@@ -71,6 +74,12 @@ TEST_F(ProgramsTest, TheGameSaysWhyItCannotStart) {
         RunShell("env -u DISPLAY -u WAYLAND_DISPLAY " + Program("talvor") + " --save-dir " + options.saveDir);
     EXPECT_EQ(blind.exitCode, 2);
     EXPECT_THAT(blind.output, HasSubstr("display"));
+
+    // The graphics driver is told to offer an older version than the game needs.
+    ShellResult old = RunShell(fmt::format("printf 'shot {}/old.png\\n' | MESA_GLES_VERSION_OVERRIDE=2.0 {}",
+                                           options.saveDir, Program("talvor-drive")));
+    EXPECT_EQ(old.exitCode, 1);
+    EXPECT_THAT(old.output, HasSubstr("The game needs OpenGL ES 3.0"));
 
     Start();
     ShellResult second = RunDriver("--save-dir " + options.saveDir, "");
