@@ -1,14 +1,10 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string_view>
-#include <utility>
 
 #include "engine/scene/input.h"
 
@@ -32,24 +28,6 @@ bool DriverShowsNothing() {
     return !chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
-std::set<std::string> LoadedLibraries() {
-    std::set<std::string> paths;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void* found) {
-            if (*library->dlpi_name) static_cast<std::set<std::string>*>(found)->insert(library->dlpi_name);
-            return 0;
-        },
-        &paths);
-    return paths;
-}
-
-// What the first window loads, the graphics driver above all, stays until the process ends: a later window opens
-// sooner, and a leak checker can still name the driver's own allocations when the program ends.
-void KeepLoaded(const std::set<std::string>& before) {
-    for (const std::string& path : LoadedLibraries())
-        if (!before.contains(path)) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 Vec2 FitToDesktop(Vec2 size) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
@@ -70,8 +48,6 @@ Window::Window(const Options& options) : offscreen_(options.offscreen) {
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Without a window to close, an interrupt must end the program in the ordinary way.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen_ ? "1" : "0");
-    static bool kept = false;
-    const std::set<std::string> loaded = kept ? std::set<std::string>() : LoadedLibraries();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (offscreen_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw WindowError(std::string("There is no display to open a window on: ") + SDL_GetError());
@@ -81,7 +57,6 @@ Window::Window(const Options& options) : offscreen_(options.offscreen) {
         Close();
         throw;
     }
-    if (!std::exchange(kept, true)) KeepLoaded(loaded);
 }
 
 Window::~Window() {
