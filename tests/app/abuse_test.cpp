@@ -83,7 +83,8 @@ protected:
             Drive().Tap(anywhere());
         } else if (roll < 0.65f) {
             const Vec2 from(Uniform(80, screen.x - 80), Uniform(80, screen.y * 0.45f));
-            Drive().Drag(from, from + Vec2(Uniform(-200, 200), Uniform(-200, 200)), Uniform(0.1f, 2.5f));
+            const Vec2 to = glm::clamp(from + Vec2(Uniform(-200, 200), Uniform(-200, 200)), Vec2(0), screen - 1.0f);
+            Drive().Drag(from, to, Uniform(0.1f, 2.5f));
         } else if (roll < 0.75f) {
             Back();
         } else if (roll < 0.78f) {
