@@ -2,6 +2,7 @@
 #include "core/save/set_info.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui.h"
 #include "items/store/equipment_manager.h"
 #include "shop/gifts/home_ad_button.h"
 #include "shop/panels/shop_panel.h"
@@ -141,6 +142,27 @@ TEST_F(ShopScreensTest, APurchaseThatOutlivesItsPanelIsStillGranted) {
     EXPECT_EQ(Held(30104), 1);
 }
 
+TEST_F(ShopScreensTest, GemPacksAreCoveredUntilTheStoreHasToldTheirPrices) {
+    const std::string mask = kList + "GemPacks/Gems5/Buy/Mask";
+    StartPlaying();
+    OpenShop();
+    Wait(0.9f);
+    EXPECT_TRUE(FindInInterface(mask)->Active());
+    Wait(0.2f);
+    EXPECT_FALSE(FindInInterface(mask)->Active());
+    Back();
+
+    // As if the store had not answered yet.
+    ShopManager::_instance->PriceTexts.fill("");
+    OpenShop();
+    Wait(3);
+    EXPECT_TRUE(FindInInterface(mask)->Active());
+    TapInList("GemPacks/Gems5/Buy");
+    Wait(1);
+    EXPECT_TRUE(Shows("Loading"));
+    EXPECT_FALSE(Shows("No money is charged"));
+}
+
 TEST_F(ShopScreensTest, GemOffersNeedTheirGemsAndTakeFreeOnesFirst) {
     Prepare([] {
         SetInfo::Gem_Free(100);
@@ -171,6 +193,16 @@ TEST_F(ShopScreensTest, FiveFreeRewardsADayEachAMinuteApart) {
         EXPECT_EQ(TextAt(kList + "CoinOffers/Coins0/Countdown").empty(), claim == 4);
         TapInList("CoinOffers/Coins0/Buy");
         EXPECT_EQ(SetInfo::FreeCoinCount(), claim + 1);
+        if (claim == 1) {
+            // The last second of the wait reads 00:00, and then the offer is back.
+            const std::string countdown = kList + "CoinOffers/Coins0/Countdown";
+            ASSERT_TRUE(WaitUntil([&] { return TextAt(countdown) == "00:00"; }, 60));
+            Wait(0.9f);
+            EXPECT_EQ(TextAt(countdown), "00:00");
+            Wait(0.2f);
+            EXPECT_EQ(TextAt(countdown), "");
+            EXPECT_TRUE(FindInInterface(kList + "CoinOffers/Coins0/Buy")->Get<Button>()->Interactable());
+        }
         Wait(61);
     }
     EXPECT_EQ(SetInfo::Coin_Count(), 4 * 600);
