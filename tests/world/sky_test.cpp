@@ -108,6 +108,26 @@ TEST_F(Sky, ATripToTheCoinIslandPaysDoubleAndEndsThroughThePortal) {
     EXPECT_THAT(Events(), HasSubstr(fmt::format(",1,{},0,0,0,{{}}", 2 * reward)));
 }
 
+TEST_F(Sky, ABossRewardIsNotDoubledByAVideoClosedEarly) {
+    StartAtLevel(3);
+    Drive().Give(20007, 1, 30);
+    EquipmentManager::EquipItem(int(EquipmentManager::equipmentInBag.size()) - 1, slot::kWeapon);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    const int64_t before = SetInfo::Coin_Count();
+    const int reward = Island(kCoins).data.dropCount;
+    ASSERT_TRUE(WalkTowards(Island(kCoins).Position(), [] { return PlayerController::_instance->Attacking; }));
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 90));
+    Wait(1.5f);
+    Tap("BossRewardPanel/Buttons/Double");
+    SkipVideo();
+    EXPECT_EQ(TopPanel(), "BossRewardPanel");
+    EXPECT_EQ(TextAt("BossRewardPanel/Buttons/Double"), "");
+    while (TopPanel() != "GamePanel") Back();
+    Wait(8);
+    EXPECT_EQ(SetInfo::Coin_Count(), before + reward);
+}
+
 TEST_F(Sky, ALockedIslandTurnsHimAwayAndTheMapLeadsHome) {
     StartAtLevel(8);
     ASSERT_NO_FATAL_FAILURE(TakePortal());
