@@ -227,11 +227,20 @@ TEST_F(ShopScreensTest, DoubleExperienceRunsOut) {
     WatchVideo();
     EXPECT_THAT(TextAt("GamePanel/Offers/DoubleExp/Label"), testing::StartsWith("04:5"));
     Restart();
-    GameManager::instance->AddExp(5);
+    // The shop's free experience, 3 at this level, counts twice while the time lasts.
+    auto freeExperience = [&] {
+        OpenShop();
+        TapInList("ExpOffers/Exp0/Buy");
+        WatchVideo();
+        Back();
+    };
+    freeExperience();
+    EXPECT_EQ(SetInfo::Experience(), 6);
     Wait(300);
-    GameManager::instance->AddExp(5);
-    EXPECT_EQ(SetInfo::Experience(), 15);
     EXPECT_EQ(TextAt("GamePanel/Offers/DoubleExp/Label"), "00:00");
+    freeExperience();
+    EXPECT_EQ(SetInfo::Experience(), 9);
+    EXPECT_EQ(SetInfo::doubleTimer(), 0);
 }
 
 TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {
