@@ -61,6 +61,18 @@ TEST_F(WheelTest, ASpinPaysOnceHoweverItIsCutShort) {
     Restart();
     EXPECT_EQ(Bag().size(), before + 2);
     EXPECT_EQ(SetInfo::Coin_Count(), 1'000'000 - 300);
+
+    // Nor is a spin lost, or paid twice, when the game is sent to the background.
+    SetInfo::FreeRole = true;
+    Drive().Push("GiftPanel");
+    Tap("GiftPanel/Body/Free");
+    Wait(1);
+    Drive().Away(5);
+    EXPECT_EQ(Bag().size(), before + 3);
+    AwaitResult();
+    Wait(10);
+    EXPECT_EQ(Bag().size(), before + 3);
+    EXPECT_EQ(SetInfo::RollCount(), 3);
 }
 
 TEST_F(WheelTest, AVideoSpinsOnlyWhenWatched) {
