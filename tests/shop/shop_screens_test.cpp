@@ -9,7 +9,7 @@
 #include "shop/panels/support_panel.h"
 #include "shop/sign_in/sign_in_manager.h"
 #include "shop/store/shop_manager.h"
-#include "tests/support/game_test.h"
+#include "tests/world/story_test.h"
 
 namespace talvor {
 namespace {
@@ -19,8 +19,19 @@ using testing::HasSubstr;
 
 const std::string kList = "ShopPanel/Body/Content/";
 
-struct ShopScreensTest : GameTest {
+struct ShopScreensTest : StoryTest {
+    static constexpr const char* kSignInKeeper = "Npc (签到) Variant(Clone)";
+
     void OpenShop() { Tap("GamePanel/Bt_Group/Button_Shop"); }
+    /// Walks from the middle of home to the keeper of the calendar.
+    void OpenSignIn() {
+        const Ref<Object> keeper = Room(0).Find(kSignInKeeper);
+        ASSERT_TRUE(keeper);
+        ASSERT_TRUE(WalkTo({0, 0, std::max(keeper->Position().z, -5.0f)}));
+        ASSERT_TRUE(Approach(keeper->Position(), [] { return !Playing(); }));
+        Read();
+        ASSERT_EQ(TopPanel(), "SignInPanel");
+    }
     void TapInList(const std::string& path) { ScrollAndTap(kList + path); }
     void AnswerStore(const std::string& button) {
         Wait(0.5f);
@@ -293,7 +304,7 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
     for (int today : {0, 2, 3, 4, 5, 6, 7}) {
         options.now = DateTime::From(2026, 3, 2 + today, 9);
         StartPlaying();
-        Drive().Push("SignInPanel");
+        ASSERT_NO_FATAL_FAILURE(OpenSignIn());
         if (today == 2) {
             Tap(day(1, "MakeUp"));
             SkipVideo();
@@ -311,6 +322,9 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
         Tap(day(today % 7, "Claim"));
         answer(today == 4 || today == 5);
         EXPECT_THROW(Tap(day(today % 7, "Claim")), UsageError);
+        // The keeper stands on later days of the week only for a player whose last visit lasted two minutes.
+        Back();
+        Wait(121);
         Quit();
     }
     options.now = DateTime::From(2026, 2, 23, 9);
@@ -320,6 +334,7 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
     EXPECT_THAT((std::vector{Held(20003), Held(20104), Held(20205)}), ElementsAre(1, 2, 1));
     EXPECT_THAT(Events(), HasSubstr("6,金币,340000"));
     // The clock now stands a week before the calendar began.
+    EXPECT_FALSE(Room(0).Find(kSignInKeeper));
     Drive().Push("SignInPanel");
     for (int row = 0; row < SignInManager::kDays; ++row)
         EXPECT_FALSE(SignInManager::GetDail(row).canGet || SignInManager::GetDail(row).miss);
