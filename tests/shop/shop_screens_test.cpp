@@ -101,8 +101,11 @@ TEST_F(ShopScreensTest, EachVipTierGrantsItsContents) {
 
 TEST_F(ShopScreensTest, TheCarouselSellsTheCardInTheMiddle) {
     StartPlaying();
-    GameManager::instance->ShowPage(-1);
-    Wait(0.1f);
+    Quit();
+    // A later start on the same day offers the packs that suit him.
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "SupportPanel"; }, 5));
+    Wait(0.5f);
     EXPECT_EQ(TextAt("SupportPanel/Btn_Buy"), "$4.99");
     Drive().Drag({200, 700}, {560, 700}, 0.1f);
     EXPECT_EQ(TextAt("SupportPanel/Btn_Buy"), "$4.99");
