@@ -278,17 +278,22 @@ TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
     Prepare([] { SetInfo::PlayerLevel(3); });
     StartPlaying();
     const std::string bubble = "GamePanel/Offers/Gift/Bubble";
-    const Ref<HomeAdButton> gifts = GameManager::instance->HomeAd;
-    gifts->waitTimer = gifts->showTimer = 0.5f;
-    for (RandomType type : {RandomType::gem, RandomType::exp}) {
+    auto offers = [&](const std::string& amount) {
+        for (float waited = 0; waited < 3000; waited += 0.5f) {
+            Wait(0.5f);
+            if (FindInInterface(bubble)->Active() && TextAt(bubble + "/Amount") == amount) return true;
+        }
+        return false;
+    };
+    // 14 gems at this level, or 80 experience.
+    for (std::string amount : {"14", "+80"}) {
         for (bool watched : {false, true}) {
-            ASSERT_TRUE(
-                WaitUntil([&] { return FindInInterface(bubble)->Active() && gifts->GetGiftType() == type; }, 200));
+            ASSERT_TRUE(offers(amount)) << amount;
             Tap(bubble);
-            gifts->waitTimer = 10;  // Longer than the video.
             Tap("HomeGiftPanel/Window/Body/Answers/Watch");
             watched ? WatchVideo() : SkipVideo();
-            gifts->waitTimer = 0.5f;
+            // Coming back from a video after some minutes brings the offers.
+            while (TopPanel() != "GamePanel") Back();
         }
     }
     EXPECT_EQ(SetInfo::Gem_Count(), 14);
