@@ -299,6 +299,9 @@ TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
     EXPECT_EQ(SetInfo::Gem_Count(), 14);
     EXPECT_EQ(SetInfo::Experience(), 80);
     EXPECT_EQ(SetInfo::Coin_Count(), 0);
+    // Each video's end is reported with the bubble's code for its gift, and whether it was watched.
+    for (const char* video : {"5,0,1,[0-9.]+,0", "5,0,1,[0-9.]+,1", "4,0,1,[0-9.]+,0", "4,0,1,[0-9.]+,1"})
+        EXPECT_THAT(Events(), testing::ContainsRegex(fmt::format(R"("ad_end","args":\["{}"])", video)));
 }
 
 TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
