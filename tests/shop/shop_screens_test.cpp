@@ -351,5 +351,23 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
         EXPECT_FALSE(SignInManager::GetDail(row).canGet || SignInManager::GetDail(row).miss);
 }
 
+TEST_F(ShopScreensTest, TheFourteenthDayDoubledGivesTwoOfOneRandomWeapon) {
+    options.now = DateTime::From(2026, 3, 2, 9);
+    StartPlaying();
+    Wait(121);
+    Quit();
+    options.now = DateTime::From(2026, 3, 15, 9);
+    StartPlaying();
+    ASSERT_NO_FATAL_FAILURE(OpenSignIn());
+    const auto& bag = EquipmentManager::equipmentInBag;
+    const size_t before = bag.size();
+    Tap("SignInPanel/Window/Body/Day6/Claim");
+    TapText("Double");
+    WatchVideo();
+    ASSERT_EQ(bag.size(), before + 2);
+    EXPECT_EQ(bag[before]->id, bag[before + 1]->id);
+    EXPECT_THAT(bag[before]->id, testing::AnyOf(20006, 20106, 20206));
+}
+
 }  // namespace
 }  // namespace talvor
