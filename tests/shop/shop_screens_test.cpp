@@ -265,7 +265,11 @@ TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {
         EXPECT_EQ(SetInfo::Coin_Count(), 0);
         Tap(bubble);
         if (round == 0) {
+            // Besides its video, the gift's panel leads to VIP, and can be closed.
+            Tap("HomeGiftPanel/Window/Body/Answers/Vip");
+            EXPECT_EQ(TopPanel(), "SupportPanel");
             Back();
+            Tap("HomeGiftPanel/Window/Close");
             continue;
         }
         Tap("HomeGiftPanel/Window/Body/Answers/Watch");
