@@ -2,13 +2,14 @@
 #include "core/save/set_info.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui.h"
 #include "items/store/equipment_manager.h"
 #include "shop/gifts/home_ad_button.h"
 #include "shop/panels/shop_panel.h"
 #include "shop/panels/support_panel.h"
 #include "shop/sign_in/sign_in_manager.h"
 #include "shop/store/shop_manager.h"
-#include "tests/support/game_test.h"
+#include "tests/world/story_test.h"
 
 namespace talvor {
 namespace {
@@ -18,8 +19,19 @@ using testing::HasSubstr;
 
 const std::string kList = "ShopPanel/Body/Content/";
 
-struct ShopScreensTest : GameTest {
+struct ShopScreensTest : StoryTest {
+    static constexpr const char* kSignInKeeper = "Npc (签到) Variant(Clone)";
+
     void OpenShop() { Tap("GamePanel/Bt_Group/Button_Shop"); }
+    /// Walks from the middle of home to the keeper of the calendar.
+    void OpenSignIn() {
+        const Ref<Object> keeper = Room(0).Find(kSignInKeeper);
+        ASSERT_TRUE(keeper);
+        ASSERT_TRUE(WalkTo({0, 0, std::max(keeper->Position().z, -5.0f)}));
+        ASSERT_TRUE(Approach(keeper->Position(), [] { return !Playing(); }));
+        Read();
+        ASSERT_EQ(TopPanel(), "SignInPanel");
+    }
     void TapInList(const std::string& path) { ScrollAndTap(kList + path); }
     void AnswerStore(const std::string& button) {
         Wait(0.5f);
@@ -89,8 +101,11 @@ TEST_F(ShopScreensTest, EachVipTierGrantsItsContents) {
 
 TEST_F(ShopScreensTest, TheCarouselSellsTheCardInTheMiddle) {
     StartPlaying();
-    GameManager::instance->ShowPage(-1);
-    Wait(0.1f);
+    Quit();
+    // A later start on the same day offers the packs that suit him.
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "SupportPanel"; }, 5));
+    Wait(0.5f);
     EXPECT_EQ(TextAt("SupportPanel/Btn_Buy"), "$4.99");
     Drive().Drag({200, 700}, {560, 700}, 0.1f);
     EXPECT_EQ(TextAt("SupportPanel/Btn_Buy"), "$4.99");
@@ -141,6 +156,27 @@ TEST_F(ShopScreensTest, APurchaseThatOutlivesItsPanelIsStillGranted) {
     EXPECT_EQ(Held(30104), 1);
 }
 
+TEST_F(ShopScreensTest, GemPacksAreCoveredUntilTheStoreHasToldTheirPrices) {
+    const std::string mask = kList + "GemPacks/Gems5/Buy/Mask";
+    StartPlaying();
+    OpenShop();
+    Wait(0.9f);
+    EXPECT_TRUE(FindInInterface(mask)->Active());
+    Wait(0.2f);
+    EXPECT_FALSE(FindInInterface(mask)->Active());
+    Back();
+
+    // As if the store had not answered yet.
+    ShopManager::_instance->PriceTexts.fill("");
+    OpenShop();
+    Wait(3);
+    EXPECT_TRUE(FindInInterface(mask)->Active());
+    TapInList("GemPacks/Gems5/Buy");
+    Wait(1);
+    EXPECT_TRUE(Shows("Loading"));
+    EXPECT_FALSE(Shows("No money is charged"));
+}
+
 TEST_F(ShopScreensTest, GemOffersNeedTheirGemsAndTakeFreeOnesFirst) {
     Prepare([] {
         SetInfo::Gem_Free(100);
@@ -171,6 +207,16 @@ TEST_F(ShopScreensTest, FiveFreeRewardsADayEachAMinuteApart) {
         EXPECT_EQ(TextAt(kList + "CoinOffers/Coins0/Countdown").empty(), claim == 4);
         TapInList("CoinOffers/Coins0/Buy");
         EXPECT_EQ(SetInfo::FreeCoinCount(), claim + 1);
+        if (claim == 1) {
+            // The last second of the wait reads 00:00, and then the offer is back.
+            const std::string countdown = kList + "CoinOffers/Coins0/Countdown";
+            ASSERT_TRUE(WaitUntil([&] { return TextAt(countdown) == "00:00"; }, 60));
+            Wait(0.9f);
+            EXPECT_EQ(TextAt(countdown), "00:00");
+            Wait(0.2f);
+            EXPECT_EQ(TextAt(countdown), "");
+            EXPECT_TRUE(FindInInterface(kList + "CoinOffers/Coins0/Buy")->Get<Button>()->Interactable());
+        }
         Wait(61);
     }
     EXPECT_EQ(SetInfo::Coin_Count(), 4 * 600);
@@ -195,11 +241,20 @@ TEST_F(ShopScreensTest, DoubleExperienceRunsOut) {
     WatchVideo();
     EXPECT_THAT(TextAt("GamePanel/Offers/DoubleExp/Label"), testing::StartsWith("04:5"));
     Restart();
-    GameManager::instance->AddExp(5);
+    // The shop's free experience, 3 at this level, counts twice while the time lasts.
+    auto freeExperience = [&] {
+        OpenShop();
+        TapInList("ExpOffers/Exp0/Buy");
+        WatchVideo();
+        Back();
+    };
+    freeExperience();
+    EXPECT_EQ(SetInfo::Experience(), 6);
     Wait(300);
-    GameManager::instance->AddExp(5);
-    EXPECT_EQ(SetInfo::Experience(), 15);
     EXPECT_EQ(TextAt("GamePanel/Offers/DoubleExp/Label"), "00:00");
+    freeExperience();
+    EXPECT_EQ(SetInfo::Experience(), 9);
+    EXPECT_EQ(SetInfo::doubleTimer(), 0);
 }
 
 TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {
@@ -210,7 +265,11 @@ TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {
         EXPECT_EQ(SetInfo::Coin_Count(), 0);
         Tap(bubble);
         if (round == 0) {
+            // Besides its video, the gift's panel leads to VIP, and can be closed.
+            Tap("HomeGiftPanel/Window/Body/Answers/Vip");
+            EXPECT_EQ(TopPanel(), "SupportPanel");
             Back();
+            Tap("HomeGiftPanel/Window/Close");
             continue;
         }
         Tap("HomeGiftPanel/Window/Body/Answers/Watch");
@@ -223,22 +282,30 @@ TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
     Prepare([] { SetInfo::PlayerLevel(3); });
     StartPlaying();
     const std::string bubble = "GamePanel/Offers/Gift/Bubble";
-    const Ref<HomeAdButton> gifts = GameManager::instance->HomeAd;
-    gifts->waitTimer = gifts->showTimer = 0.5f;
-    for (RandomType type : {RandomType::gem, RandomType::exp}) {
+    auto offers = [&](const std::string& amount) {
+        for (float waited = 0; waited < 3000; waited += 0.5f) {
+            Wait(0.5f);
+            if (FindInInterface(bubble)->Active() && TextAt(bubble + "/Amount") == amount) return true;
+        }
+        return false;
+    };
+    // 14 gems at this level, or 80 experience.
+    for (std::string amount : {"14", "+80"}) {
         for (bool watched : {false, true}) {
-            ASSERT_TRUE(
-                WaitUntil([&] { return FindInInterface(bubble)->Active() && gifts->GetGiftType() == type; }, 200));
+            ASSERT_TRUE(offers(amount)) << amount;
             Tap(bubble);
-            gifts->waitTimer = 10;  // Longer than the video.
             Tap("HomeGiftPanel/Window/Body/Answers/Watch");
             watched ? WatchVideo() : SkipVideo();
-            gifts->waitTimer = 0.5f;
+            // Coming back from a video after some minutes brings the offers.
+            while (TopPanel() != "GamePanel") Back();
         }
     }
     EXPECT_EQ(SetInfo::Gem_Count(), 14);
     EXPECT_EQ(SetInfo::Experience(), 80);
     EXPECT_EQ(SetInfo::Coin_Count(), 0);
+    // Each video's end is reported with the bubble's code for its gift, and whether it was watched.
+    for (const char* video : {"5,0,1,[0-9.]+,0", "5,0,1,[0-9.]+,1", "4,0,1,[0-9.]+,0", "4,0,1,[0-9.]+,1"})
+        EXPECT_THAT(Events(), testing::ContainsRegex(fmt::format(R"("ad_end","args":\["{}"])", video)));
 }
 
 TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
@@ -252,7 +319,7 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
     for (int today : {0, 2, 3, 4, 5, 6, 7}) {
         options.now = DateTime::From(2026, 3, 2 + today, 9);
         StartPlaying();
-        Drive().Push("SignInPanel");
+        ASSERT_NO_FATAL_FAILURE(OpenSignIn());
         if (today == 2) {
             Tap(day(1, "MakeUp"));
             SkipVideo();
@@ -270,6 +337,9 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
         Tap(day(today % 7, "Claim"));
         answer(today == 4 || today == 5);
         EXPECT_THROW(Tap(day(today % 7, "Claim")), UsageError);
+        // The keeper stands on later days of the week only for a player whose last visit lasted two minutes.
+        Back();
+        Wait(121);
         Quit();
     }
     options.now = DateTime::From(2026, 2, 23, 9);
@@ -279,9 +349,28 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
     EXPECT_THAT((std::vector{Held(20003), Held(20104), Held(20205)}), ElementsAre(1, 2, 1));
     EXPECT_THAT(Events(), HasSubstr("6,金币,340000"));
     // The clock now stands a week before the calendar began.
+    EXPECT_FALSE(Room(0).Find(kSignInKeeper));
     Drive().Push("SignInPanel");
     for (int row = 0; row < SignInManager::kDays; ++row)
         EXPECT_FALSE(SignInManager::GetDail(row).canGet || SignInManager::GetDail(row).miss);
+}
+
+TEST_F(ShopScreensTest, TheFourteenthDayDoubledGivesTwoOfOneRandomWeapon) {
+    options.now = DateTime::From(2026, 3, 2, 9);
+    StartPlaying();
+    Wait(121);
+    Quit();
+    options.now = DateTime::From(2026, 3, 15, 9);
+    StartPlaying();
+    ASSERT_NO_FATAL_FAILURE(OpenSignIn());
+    const auto& bag = EquipmentManager::equipmentInBag;
+    const size_t before = bag.size();
+    Tap("SignInPanel/Window/Body/Day6/Claim");
+    TapText("Double");
+    WatchVideo();
+    ASSERT_EQ(bag.size(), before + 2);
+    EXPECT_EQ(bag[before]->id, bag[before + 1]->id);
+    EXPECT_THAT(bag[before]->id, testing::AnyOf(20006, 20106, 20206));
 }
 
 }  // namespace

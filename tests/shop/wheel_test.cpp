@@ -2,15 +2,27 @@
 #include "engine/ui/image.h"
 #include "items/screens/item_frame.h"
 #include "items/store/equipment_manager.h"
-#include "tests/support/game_test.h"
+#include "tests/world/story_test.h"
 
 namespace talvor {
 namespace {
 
-struct WheelTest : GameTest {
+struct WheelTest : StoryTest {
     void SetUp() override {
-        Prepare([] { SetInfo::Coin_Free(1'000'000); });
+        Prepare([] {
+            SetInfo::Coin_Free(1'000'000);
+            SetInfo::PlayerLevel(2);
+            NPCManager::UnlockNpc(NPCType::Gift, true);
+        });
         StartPlaying();
+    }
+    /// Walks from the middle of home to the wheel's keeper.
+    void OpenWheel() {
+        const Vec3 keeper = Room(0).Find("Npc (转盘) Variant(Clone)")->Position();
+        ASSERT_TRUE(WalkTo({0, 0, std::max(keeper.z, -5.0f)}));
+        ASSERT_TRUE(Approach(keeper, [] { return !Playing(); }));
+        Read();
+        ASSERT_EQ(TopPanel(), "GiftPanel");
     }
     static auto& Bag() { return EquipmentManager::equipmentInBag; }
     static Ref<ItemFrame> SlotUnderPointer() {
@@ -26,7 +38,7 @@ TEST_F(WheelTest, ACycleOfTenFollowsTheScheduleAndStopsOnWhatItPays) {
     const std::vector<int> schedule{0, 1, 2, 3, 4, 0, 1, 2, 3, 4};
     SetInfo::RoleIds(schedule);
     for (int spin = 0; spin < 10; ++spin) {
-        Drive().Push("GiftPanel");
+        ASSERT_NO_FATAL_FAILURE(OpenWheel());
         const int64_t coins = SetInfo::Coin_Count();
         Tap("GiftPanel/Body/Paid");
         EXPECT_EQ(coins - SetInfo::Coin_Count(), 300 << spin);
@@ -47,7 +59,7 @@ TEST_F(WheelTest, ACycleOfTenFollowsTheScheduleAndStopsOnWhatItPays) {
 
 TEST_F(WheelTest, ASpinPaysOnceHoweverItIsCutShort) {
     const size_t before = Bag().size();
-    Drive().Push("GiftPanel");
+    ASSERT_NO_FATAL_FAILURE(OpenWheel());
     Tap("GiftPanel/Body/Paid");
     Wait(1);
     Back();
@@ -55,17 +67,29 @@ TEST_F(WheelTest, ASpinPaysOnceHoweverItIsCutShort) {
     EXPECT_EQ(Bag().size(), before + 1);
 
     SetInfo::FreeRole = true;
-    Drive().Push("GiftPanel");
+    ASSERT_NO_FATAL_FAILURE(OpenWheel());
     Tap("GiftPanel/Body/Free");
     Wait(1);
     Restart();
     EXPECT_EQ(Bag().size(), before + 2);
     EXPECT_EQ(SetInfo::Coin_Count(), 1'000'000 - 300);
+
+    // Nor is a spin lost, or paid twice, when the game is sent to the background.
+    SetInfo::FreeRole = true;
+    ASSERT_NO_FATAL_FAILURE(OpenWheel());
+    Tap("GiftPanel/Body/Free");
+    Wait(1);
+    Drive().Away(5);
+    EXPECT_EQ(Bag().size(), before + 3);
+    AwaitResult();
+    Wait(10);
+    EXPECT_EQ(Bag().size(), before + 3);
+    EXPECT_EQ(SetInfo::RollCount(), 3);
 }
 
 TEST_F(WheelTest, AVideoSpinsOnlyWhenWatched) {
     const size_t before = Bag().size();
-    Drive().Push("GiftPanel");
+    ASSERT_NO_FATAL_FAILURE(OpenWheel());
     Wait(1);
     Tap("GiftPanel/Body/Video");
     Wait(1);

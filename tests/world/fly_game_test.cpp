@@ -77,6 +77,9 @@ TEST_F(RingFlight, ARunFromHomeIsDoubledPlayedAgainAndBroughtBack) {
     RunOutOfTime();
     ExpectTidyScreen();
     Tap("FlyGamePanel/End/Window/Body/Double");
+    SkipVideo();
+    EXPECT_EQ(SetInfo::Coin_Count(), 0);
+    Tap("FlyGamePanel/End/Window/Body/Double");
     ASSERT_TRUE(WaitUntil([] { return SetInfo::Coin_Count() > 0; }, 10));
     Wait(0.5f);
     Tap("FlyGamePanel/End/Window/Body/Again");

@@ -177,6 +177,24 @@ TEST_F(Sky, ADoubledRewardIsPaidInFullThoughHeGoesHomeAtOnce) {
     EXPECT_EQ(SetInfo::Coin_Count(), 2 * reward);
 }
 
+TEST_F(Sky, ABossRewardIsNotDoubledByAVideoClosedEarly) {
+    Arm();
+    StartAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    const int64_t before = SetInfo::Coin_Count();
+    const int reward = Island(kCoins).data.dropCount;
+    ASSERT_NO_FATAL_FAILURE(BeatTheBoss(kCoins));
+    Wait(1.5f);
+    Tap("BossRewardPanel/Buttons/Double");
+    SkipVideo();
+    EXPECT_EQ(TopPanel(), "BossRewardPanel");
+    EXPECT_EQ(TextAt("BossRewardPanel/Buttons/Double"), "");
+    while (TopPanel() != "GamePanel") Back();
+    Wait(8);
+    EXPECT_EQ(SetInfo::Coin_Count(), before + reward);
+}
+
 TEST_F(Sky, ALockedIslandTurnsHimAwayAndTheMapLeadsHome) {
     StartAtLevel(8);
     ASSERT_NO_FATAL_FAILURE(TakePortal());

@@ -212,8 +212,10 @@ void ShopPanel::BuyWithGems(int index) {
     }
     SoundManager::instance()->ClickButton();
     AdjustManager::Send(offer.attribution);
+    // Experience is reported as the offer is worth after it, at the level it may have raised.
     UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_钻石,
-                                offer.coins ? UXMTool::kPaidCoins : UXMTool::kExperience, true, amount);
+                                offer.coins ? UXMTool::kPaidCoins : UXMTool::kExperience, true,
+                                offer.coins ? amount : ExperienceWorth(offer.shareOfLevel));
     UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_钻石, paidWith, false, offer.gems);
 }
 
@@ -229,11 +231,14 @@ void ShopPanel::ShowFreeReward(Goods goods) {
 Routine ShopPanel::ShowTimer(Goods goods, float firstWait) {
     const VideoOffer& offer = kVideoOffers[goods];
     const Ref<Text> countdown = freeRewards[goods].countdown;
+    auto elapsed = [&offer] { return TimeManager::GetOfflineTimeToInt(offer.lastClaim()); };
     countdown->Value("");
     co_await RealSeconds(firstWait);
-    while (!offer.ready() && offer.claims() < TimeManager::kClaimsPerDay) {
-        countdown->Value(MinutesAndSeconds(
-            SaturatingSub(offer.coolDown, TimeManager::GetOfflineTimeToInt(offer.lastClaim())) % 3600));
+    if (offer.ready() || offer.claims() >= TimeManager::kClaimsPerDay) co_return;
+    // The loop tests the seconds read a turn before, so that 00:00 shows for a second before the offer comes back.
+    for (int seconds = elapsed(); seconds < offer.coolDown;) {
+        seconds = elapsed();
+        countdown->Value(MinutesAndSeconds(std::max(offer.coolDown - seconds, 0) % 3600));
         co_await RealSeconds(1);
     }
     countdown->Value("");
@@ -273,7 +278,8 @@ void ShopPanel::RewardVideoComplete(VideoAdEnum placement) {
     ReportBuy(true, offer.name, 0);
     UXMTool::Add_Customize_Int("ad_view_shop", 1);
     UXMTool::UploadCommonChange(commonChiangedEnum::商城礼包_广告,
-                                goods == kCoins ? UXMTool::kFreeCoins : UXMTool::kExperience, true, amount);
+                                goods == kCoins ? UXMTool::kFreeCoins : UXMTool::kExperience, true,
+                                goods == kCoins ? amount : ExperienceWorth(kFreeShareOfLevel));
 }
 
 void ShopPanel::RewardVideoFailedDisplayed(VideoAdEnum placement) {
