@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "items/store/equipment_manager.h"
 #include "tests/tools/developer_test.h"
+#include "tests/world/story_test.h"
 #include "tools/gm_level_panel.h"
 #include "tools/panels/gm_camera.h"
 
@@ -21,6 +22,28 @@ TEST_F(GameTest, APlayerSeesNoDeveloperControls) {
     Wait(0.5f);
     EXPECT_FALSE(GMLevelPanel::_instance);
     for (const char* text : {"Tuning", "Orbit", "Camera"}) EXPECT_FALSE(Shows(text)) << text;
+    for (const char* tester : {"TestEquipment(Clone)", "TestSetting(Clone)"}) EXPECT_FALSE(FindObject(tester));
+}
+
+class DeveloperHub : public StoryTest {
+protected:
+    void SetUp() override {
+        options.gm = true;
+        StartPlaying();
+    }
+};
+
+TEST_F(DeveloperHub, TheTwoTestersOpenTheirPanelsAfterTheirTalk) {
+    for (const char* panel : {"TestEquipment", "TestSetting"}) {
+        SCOPED_TRACE(panel);
+        const Vec3 stand = FindObject(std::string(panel) + "(Clone)")->Position();
+        ASSERT_TRUE(WalkTo({stand.x, 0, stand.z + 5}));
+        ASSERT_TRUE(Approach(stand, [] { return !Playing(); }));
+        EXPECT_GT(Read(), 0);
+        EXPECT_EQ(TopPanel(), panel);
+        Wait(0.5f);
+        Back();
+    }
 }
 
 TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
@@ -167,6 +190,19 @@ TEST_F(DeveloperPanels, CameraPadsWorkOnceSwitchedOnAndGlideBack) {
     tool.StartRoutine(&GMCameraTool::Back);
     Wait(1.2f);
     EXPECT_EQ(camera.fieldOfView, 65);
+
+    // The settings are taken in the order orbit, zoom, lift, return, and the switch, up to one that is no number.
+    Drive().Push("SetPanel");
+    Wait(0.5f);
+    for (const auto& [field, text] : {std::pair{"Orbit", "30"}, {"Lift", "-"}, {"Return", "5"}}) {
+        Tap(fmt::format("SetPanel/Window/Developer/Camera/{}/Value", field));
+        Type(text);
+    }
+    Tap("SetPanel/Window/Developer/Camera/Pads/Value");
+    Back();
+    Wait(0.5f);
+    EXPECT_EQ(Vec4(tool.rotaSpeed, tool.nearSpeed, tool.nearHeight, tool.resetSpeed), Vec4(30, 20, 2, 1));
+    EXPECT_TRUE(tool.openAnim);
 }
 
 }  // namespace

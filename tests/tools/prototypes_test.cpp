@@ -22,15 +22,23 @@ TEST_F(PrototypesScene, StandInsFollowTheStickAndEachOther) {
     Exhibit("StandIns");
     Drive().Drag({360, 400}, {360, 500}, 0.8f);
     Wait(6);
-    EXPECT_THAT(log.Text(), HasSubstr("==>Plate"));
+    EXPECT_THAT(log.Text(), HasSubstr("OnTriggerEnter==>Plate"));
     EXPECT_EQ(FindComponent<EnemyTest>()->mStatus, EnemyTest::enemyStatus::attack);
 
+    // By the stick's angle from his facing, towards his right: front up to 45 degrees, the sides up to 130.
     TP2& strafer = *FindComponent<TP2>();
-    for (const auto& [stick, marker] :
-         {std::pair{Vec2(0, 1), strafer.前}, {{-1, 0}, strafer.左}, {{1, 0}, strafer.右}, {{0, -1}, strafer.后}}) {
+    for (const auto& [degrees, marker] : {std::pair{0.0f, strafer.前},
+                                          {-44.9f, strafer.前},
+                                          {-45.1f, strafer.左},
+                                          {-129.9f, strafer.左},
+                                          {44.9f, strafer.前},
+                                          {45.1f, strafer.右},
+                                          {129.9f, strafer.右},
+                                          {130.1f, strafer.后},
+                                          {-130.1f, strafer.后}}) {
         strafer.Owner().Rotation({});
-        strafer.Move(stick);
-        EXPECT_TRUE(marker->Active()) << marker->Name();
+        strafer.Move({std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)});
+        EXPECT_TRUE(marker->Active()) << degrees;
     }
 }
 

@@ -102,6 +102,19 @@ TEST_F(TableEditors, EquipmentGoesBackOverTheRecordWithItsId) {
     EXPECT_EQ(kEquipmentFile.ReadText(), "{}");
 }
 
+TEST_F(TableEditors, EquipmentIsBrowsedWithinItsRecords) {
+    using enum EquipmentType;
+    kEquipmentFile.Write(EquipmentData{{{.id = 10000, .equipmentType = None},
+                                        {.id = 20000, .equipmentType = 武器},
+                                        {.id = 30000, .equipmentType = 衣服}}});
+    OpenEquipment();
+    const std::string record = page + "/Body/Form/Browse/Record";
+    Browse(-2);
+    EXPECT_EQ(TextAt(record), "20000");
+    Browse(3);
+    EXPECT_EQ(TextAt(record), "30000");
+}
+
 TEST_F(TableEditors, RoomPointsAreEditedPlacedAndKeepUnknownMonsters) {
     kEnemyFile.Write(EnemyMsgs{{{.enemyID = 1000}}});
     kRoomFile.Write(Rooms{{{.points = {{.monsterID = 10000}}, .relife_def_exBoss = 9}, {.points = {{}}}}});
@@ -141,6 +154,30 @@ TEST_F(TableEditors, MissingTablesAreBuiltFromTheOverworld) {
     ASSERT_EQ(RoomTable().size(), 33);
     EXPECT_EQ(RoomTable()[0].points.size(), 13);
     EXPECT_EQ(RoomTable()[0].points[0].monsterID, 1000);
+}
+
+TEST_F(TableEditors, AFieldThatIsNoNumberSavesNothing) {
+    kEnemyFile.Write(EnemyMsgs{{{}}});
+    kRoomFile.Write(Rooms{{{.points = {{}}}}});
+    struct Case {
+        const char *button, *editor;
+        TableFile file;
+        std::string field;
+        const char* text;
+    };
+    // The row's field first: the room's own fields are read before it.
+    for (const auto& [button, editor, file, field, text] :
+         {Case{"EditEquipment", "EquipmentEditor", kEquipmentFile, "Top level", "2.5"},
+          Case{"EditRooms", "RoomEditor", kRoomFile, "Level", "-"},
+          Case{"EditRooms", "RoomEditor", kRoomFile, "Respawn", "30.5"}}) {
+        SCOPED_TRACE(field);
+        Open(button, editor);
+        const std::string before = file.ReadText();
+        Enter((field == "Level" ? "Points/Row/" : "Fields/") + field + "/Value", text);
+        Save();
+        EXPECT_THAT(Status(), HasSubstr("Not saved: " + field));
+        EXPECT_EQ(file.ReadText(), before);
+    }
 }
 
 TEST_F(TableEditors, BrokenFilesAreReportedAndLeftAlone) {
