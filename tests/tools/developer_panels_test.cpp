@@ -1,9 +1,11 @@
 #include "combat/control/camera_fllow.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
+#include "combat/loot/drop_box.h"
 #include "combat/loot/drop_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
 #include "engine/render/camera.h"
+#include "items/chests/chest_manager.h"
 #include "items/store/equipment_manager.h"
 #include "tests/tools/developer_test.h"
 #include "tests/world/story_test.h"
@@ -57,6 +59,7 @@ TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
     Enter("Kill/Weights/Gold/Value", "5");
     Press("Chest/Count/Slider");
     Enter("Chest/Weights/White/Value", "-1");
+    Press("BossChest/Count/Slider");
     TapInForm("Actions/Apply");
     EXPECT_FALSE(Shows("所有关卡"));
     EXPECT_TRUE(GMLevelPanel::invincible && !GMLevelPanel::autoAttck);
@@ -67,6 +70,20 @@ TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
     for (const Loot& piece : loot) EXPECT_EQ(Store::EquipmentDic.at(piece.id).quality, EquipmentQuality::金);
     EXPECT_TRUE(DropManager::DeveloperLoot(Row::Chest).empty()) << "no weights";
     EXPECT_TRUE(DropManager::DeveloperLoot(Row::BossKill).empty()) << "no count";
+
+    // A boss chest holds white pieces, as many as it can show; the other follows its usual rule, with coins.
+    const Vec3 hero = PlayerController::_instance->Position();
+    for (const bool boss : {true, false}) ChestManager::_instance->Show(hero + kRight * 8.0f, 1, 7, boss, 0);
+    const auto chests = SceneRoot().GetAllInChildren<DropBox>();
+    ASSERT_EQ(chests.size(), 2);
+    for (const Ref<DropBox>& chest : chests) {
+        const LootList& contents = chest->GetItems(false);
+        EXPECT_EQ(std::ranges::count(contents, item_id::kCoins, &Loot::id), chest->isboss ? 0 : 1);
+        if (!chest->isboss) continue;
+        EXPECT_EQ(contents.size(), 3);
+        for (const Loot& piece : contents) EXPECT_EQ(Store::EquipmentDic.at(piece.id).quality, EquipmentQuality::白);
+    }
+    ChestManager::_instance->CleanBox();
 
     Back();
     Drive().Place({0, 0, 50});
