@@ -2,6 +2,7 @@
 #include "items/store/equipment.h"
 #include "tests/tools/developer_test.h"
 #include "tools/table_file.h"
+#include "world/map/map_manager.h"
 
 namespace talvor {
 namespace {
@@ -142,6 +143,13 @@ TEST_F(TableEditors, RoomPointsAreEditedPlacedAndKeepUnknownMonsters) {
 }
 
 TEST_F(TableEditors, MissingTablesAreBuiltFromTheOverworld) {
+    std::vector<std::vector<Ref<Object>>> points;
+    for (const Ref<RoomModel>& room : MapManager::instance->rooms) points.push_back(std::exchange(room->enemyPos, {}));
+    OpenEnemies();
+    EXPECT_THAT(Status(), HasSubstr("nothing here yet to build /Enemies.txt"));
+    EXPECT_FALSE(kEnemyFile.Exists());
+    for (size_t i = 0; i < points.size(); ++i) MapManager::instance->rooms[i]->enemyPos = points[i];
+
     OpenRooms();
     EXPECT_THAT(Status(), HasSubstr("/Enemies.txt is missing"));
     OpenEnemies();

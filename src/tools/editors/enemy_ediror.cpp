@@ -72,7 +72,7 @@ void EnemyEdiror::OnCreate() {
 }
 
 void EnemyEdiror::Load() {
-    if (!kEnemyFile.Exists()) kEnemyFile.Write(TableFromScene());
+    if (!kEnemyFile.Exists()) kEnemyFile.Create(TableFromScene(), &EnemyMsgs::enemies);
     enemyMsgs = kEnemyFile.Read(&EnemyMsgs::enemies);
     for (int id = kFirstID; EnemyMessage & record : enemyMsgs.enemies) {
         if (record.enemyID < kFirstSkyBossID || record.enemyID > kLastSkyBossID) record.enemyID = id;

@@ -107,7 +107,7 @@ void MapEditor::Load() {
     }
     dropdown_EnemyList->Options(std::move(ids), std::move(icons));
 
-    if (!kRoomFile.Exists()) kRoomFile.Write(TableFromScene());
+    if (!kRoomFile.Exists()) kRoomFile.Create(TableFromScene(), &Rooms::roomMessages);
     rooms = kRoomFile.Read(&Rooms::roomMessages);
     Show(0);
 }
