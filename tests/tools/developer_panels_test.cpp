@@ -54,6 +54,7 @@ TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
     Press("Invincible/Switch");
     Press("AutoAttack/Switch");
     Press("Crowd/Slider");  // Its middle.
+    Press("Respawn/Slider");
     Press("Kill/Count/Slider");
     Enter("Kill/Weights/White/Value", "0");
     Enter("Kill/Weights/Gold/Value", "5");
@@ -89,7 +90,9 @@ TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
     Drive().Place({0, 0, 50});
     EXPECT_TRUE(WaitUntil([&] { return Drive().State().At("enemies").items.size() == 13 * 5; }, 5));
     const size_t owned = Store::equipmentInBag.size();
-    FindObject("Room_1/Spwaner_0")->Get<EnemySpwaner>()->isDie(PlayerController::_instance->Position(), false);
+    EnemySpwaner& spawner = *FindObject("Room_1/Spwaner_0")->Get<EnemySpwaner>();
+    EXPECT_EQ(spawner.reLifeTimer, 22) << "fifteen seconds, times one and a half";
+    spawner.isDie(PlayerController::_instance->Position(), false);
     EXPECT_TRUE(WaitUntil([&] { return Store::equipmentInBag.size() == owned + 5; }, 8));
 }
 
