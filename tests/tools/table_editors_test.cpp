@@ -1,5 +1,6 @@
 #include "combat/spawning/enemy_tables.h"
 #include "items/store/equipment.h"
+#include "items/store/equipment_manager.h"
 #include "tests/tools/developer_test.h"
 #include "tools/table_file.h"
 #include "world/map/map_manager.h"
@@ -7,6 +8,7 @@
 namespace talvor {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class TableEditors : public DeveloperTest {
@@ -103,17 +105,22 @@ TEST_F(TableEditors, EquipmentGoesBackOverTheRecordWithItsId) {
     EXPECT_EQ(kEquipmentFile.ReadText(), "{}");
 }
 
-TEST_F(TableEditors, EquipmentIsBrowsedWithinItsRecords) {
+TEST_F(TableEditors, EquipmentIsBrowsedWithinItsRecordsAndKeepsUnknownAttributes) {
     using enum EquipmentType;
-    kEquipmentFile.Write(EquipmentData{{{.id = 10000, .equipmentType = None},
-                                        {.id = 20000, .equipmentType = 武器},
-                                        {.id = 30000, .equipmentType = 衣服}}});
+    const int known = EquipmentManager::attributes.at(0).id, unknown = 99999;
+    kEquipmentFile.Write(
+        EquipmentData{{{.id = 10000, .equipmentType = None},
+                       {.id = 20000, .equipmentType = 武器},
+                       {.id = 30000, .equipmentType = 衣服, .attributes = {unknown}, .buffids = {known}}}});
     OpenEquipment();
     const std::string record = page + "/Body/Form/Browse/Record";
     Browse(-2);
     EXPECT_EQ(TextAt(record), "20000");
     Browse(3);
     EXPECT_EQ(TextAt(record), "30000");
+    EXPECT_TRUE(Shows("99999 (not in the attribute table)"));
+    Save();
+    EXPECT_THAT(kEquipmentFile.Read(&EquipmentData::data).data.at(2).attributes, ElementsAre(unknown, known));
 }
 
 TEST_F(TableEditors, RoomPointsAreEditedPlacedAndKeepUnknownMonsters) {
