@@ -42,6 +42,7 @@ TEST_F(TableEditors, EnemiesKeepWhatWasNotEdited) {
                                 {.enemyID = 2000}}});
     const std::string before = kEnemyFile.ReadText();
     OpenEnemies();
+    EXPECT_TRUE(Shows("Orc_2") && Shows("Near_4")) << "as options of their own";
     Enter("Fields/Speed/Value", "-");
     Save();
     EXPECT_THAT(Status(), HasSubstr("Speed"));
@@ -59,6 +60,11 @@ TEST_F(TableEditors, EnemiesKeepWhatWasNotEdited) {
                                                        .moveSpeed = 4.5f}));
     EXPECT_EQ(saved.at(1).enemyID, 1001);
     EXPECT_EQ(saved.at(2).enemyID, 2000);
+
+    Press("Fields/Weapon1/Value");
+    Choose(18);
+    Save();
+    EXPECT_THAT(Enemies().at(0).weaponName, testing::ElementsAre("Remote_10", "Near_3"));
 }
 
 TEST_F(TableEditors, EnemiesAreAddedAndDeletedWithinTheList) {
