@@ -96,6 +96,19 @@ TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
     EXPECT_TRUE(WaitUntil([&] { return Store::equipmentInBag.size() == owned + 5; }, 8));
 }
 
+TEST_F(DeveloperPanels, TheFirstWeightedQualityHasOneChanceMore) {
+    OpenFromSettings("Tuning", "GMLevelPanel/Tuning");
+    Press("Kill/Count/Slider");
+    Enter("Kill/Weights/Green/Value", "1");
+    TapInForm("Actions/Apply");
+    std::array<int, 2> pieces{};
+    for (int kill = 0; kill < 200; ++kill)
+        for (const Loot& piece : DropManager::DeveloperLoot(DropManager::DeveloperRow::Kill))
+            ++pieces.at(int(Store::EquipmentDic.at(piece.id).quality));
+    // A draw from 0 to 2 gives white for 0 and 1.
+    EXPECT_NEAR(float(pieces[0]) / float(pieces[0] + pieces[1]), 2.0f / 3, 0.05f) << pieces[0] << "/" << pieces[1];
+}
+
 TEST_F(DeveloperPanels, LevelsReplaceTheHerosValues) {
     OpenFromSettings("Skills", "GMLevelPanel/Skills");
     ExpectTidyScreen();
