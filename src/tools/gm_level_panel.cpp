@@ -38,6 +38,8 @@ void GMLevelPanel::OnFirstFrame() {
     button_Invincible->SetValue(invincible, false);
     button_AutoAttack->onValueChanged.Add(this, &GMLevelPanel::AutoAttack);
     button_Invincible->onValueChanged.Add(this, &GMLevelPanel::Invincible);
+    Content_main->ScrollToTop();
+    Content_skill->ScrollToTop();
 }
 
 void GMLevelPanel::OnEnter() {

@@ -36,6 +36,13 @@ struct TableFile {
     void Write(const Table& table) const {
         WriteText(engine::ToJson(table));
     }
+    /// Writes a table built where there was none. One without records is not written, for it could not be read.
+    template <class Table, class List>
+    void Create(const Table& table, List Table::*records) const {
+        if ((table.*records).empty())
+            throw ToolError(std::string("There is nothing here yet to build ") + name + " from");
+        Write(table);
+    }
 };
 
 inline constexpr TableFile kEnemyFile{platform::Folder::StreamingAssets, "/Enemies.txt"};

@@ -24,7 +24,8 @@ def bake(name, more=None):
         for file, text in (SOURCES | (more or {})).items():
             (root / file).parent.mkdir(parents=True, exist_ok=True)
             (root / file).write_text(text, encoding="utf-8")
-        bake_table(Workbench(root, root / "out"), name, text_files(root))
+        edited = tuple(file for file in more or {} if file.startswith("data/edited/"))
+        bake_table(Workbench(root, root / "out"), name, text_files(root), edited)
         return json.loads((root / f"out/data/{name}.json").read_text(encoding="utf-8"))
 
 
@@ -36,6 +37,11 @@ class Tables(unittest.TestCase):
     def test_a_plain_table_may_refer_to_texts_and_members(self):
         self.assertEqual(bake("T", {"data/T.yaml": "{name: !text item.name , key: !enum LanguageKey.other }"}),
                          {"name": ["Ring"] * 15, "key": 8})
+
+    def test_a_table_from_an_editor_in_data_edited_replaces_its_source(self):
+        self.assertEqual(bake("T", {"data/T.yaml": "a: 1", "data/edited/T.json": '{"a": 2}'}), {"a": 2})
+        with self.assertRaisesRegex(BakeError, "^data/edited/T.json: "):
+            bake("T", {"data/T.yaml": "a: 1", "data/edited/T.json": '{"a": '})
 
     def test_a_broken_source_is_named_with_its_line(self):
         for table, file, text in [

@@ -1,11 +1,14 @@
 #include "combat/control/camera_fllow.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
+#include "combat/loot/drop_box.h"
 #include "combat/loot/drop_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
 #include "engine/render/camera.h"
+#include "items/chests/chest_manager.h"
 #include "items/store/equipment_manager.h"
 #include "tests/tools/developer_test.h"
+#include "tests/world/story_test.h"
 #include "tools/gm_level_panel.h"
 #include "tools/panels/gm_camera.h"
 
@@ -21,6 +24,28 @@ TEST_F(GameTest, APlayerSeesNoDeveloperControls) {
     Wait(0.5f);
     EXPECT_FALSE(GMLevelPanel::_instance);
     for (const char* text : {"Tuning", "Orbit", "Camera"}) EXPECT_FALSE(Shows(text)) << text;
+    for (const char* tester : {"TestEquipment(Clone)", "TestSetting(Clone)"}) EXPECT_FALSE(FindObject(tester));
+}
+
+class DeveloperHub : public StoryTest {
+protected:
+    void SetUp() override {
+        options.gm = true;
+        StartPlaying();
+    }
+};
+
+TEST_F(DeveloperHub, TheTwoTestersOpenTheirPanelsAfterTheirTalk) {
+    for (const char* panel : {"TestEquipment", "TestSetting"}) {
+        SCOPED_TRACE(panel);
+        const Vec3 stand = FindObject(std::string(panel) + "(Clone)")->Position();
+        ASSERT_TRUE(WalkTo({stand.x, 0, stand.z + 5}));
+        ASSERT_TRUE(Approach(stand, [] { return !Playing(); }));
+        EXPECT_GT(Read(), 0);
+        EXPECT_EQ(TopPanel(), panel);
+        Wait(0.5f);
+        Back();
+    }
 }
 
 TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
@@ -29,11 +54,13 @@ TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
     Press("Invincible/Switch");
     Press("AutoAttack/Switch");
     Press("Crowd/Slider");  // Its middle.
+    Press("Respawn/Slider");
     Press("Kill/Count/Slider");
     Enter("Kill/Weights/White/Value", "0");
     Enter("Kill/Weights/Gold/Value", "5");
     Press("Chest/Count/Slider");
     Enter("Chest/Weights/White/Value", "-1");
+    Press("BossChest/Count/Slider");
     TapInForm("Actions/Apply");
     EXPECT_FALSE(Shows("所有关卡"));
     EXPECT_TRUE(GMLevelPanel::invincible && !GMLevelPanel::autoAttck);
@@ -45,12 +72,41 @@ TEST_F(DeveloperPanels, TuningReachesSpawnPointsAndDrops) {
     EXPECT_TRUE(DropManager::DeveloperLoot(Row::Chest).empty()) << "no weights";
     EXPECT_TRUE(DropManager::DeveloperLoot(Row::BossKill).empty()) << "no count";
 
+    // A boss chest holds white pieces, as many as it can show; the other follows its usual rule, with coins.
+    const Vec3 hero = PlayerController::_instance->Position();
+    for (const bool boss : {true, false}) ChestManager::_instance->Show(hero + kRight * 8.0f, 1, 7, boss, 0);
+    const auto chests = SceneRoot().GetAllInChildren<DropBox>();
+    ASSERT_EQ(chests.size(), 2);
+    for (const Ref<DropBox>& chest : chests) {
+        const LootList& contents = chest->GetItems(false);
+        EXPECT_EQ(std::ranges::count(contents, item_id::kCoins, &Loot::id), chest->isboss ? 0 : 1);
+        if (!chest->isboss) continue;
+        EXPECT_EQ(contents.size(), 3);
+        for (const Loot& piece : contents) EXPECT_EQ(Store::EquipmentDic.at(piece.id).quality, EquipmentQuality::白);
+    }
+    ChestManager::_instance->CleanBox();
+
     Back();
     Drive().Place({0, 0, 50});
     EXPECT_TRUE(WaitUntil([&] { return Drive().State().At("enemies").items.size() == 13 * 5; }, 5));
     const size_t owned = Store::equipmentInBag.size();
-    FindObject("Room_1/Spwaner_0")->Get<EnemySpwaner>()->isDie(PlayerController::_instance->Position(), false);
+    EnemySpwaner& spawner = *FindObject("Room_1/Spwaner_0")->Get<EnemySpwaner>();
+    EXPECT_EQ(spawner.reLifeTimer, 22) << "fifteen seconds, times one and a half";
+    spawner.isDie(PlayerController::_instance->Position(), false);
     EXPECT_TRUE(WaitUntil([&] { return Store::equipmentInBag.size() == owned + 5; }, 8));
+}
+
+TEST_F(DeveloperPanels, TheFirstWeightedQualityHasOneChanceMore) {
+    OpenFromSettings("Tuning", "GMLevelPanel/Tuning");
+    Press("Kill/Count/Slider");
+    Enter("Kill/Weights/Green/Value", "1");
+    TapInForm("Actions/Apply");
+    std::array<int, 2> pieces{};
+    for (int kill = 0; kill < 200; ++kill)
+        for (const Loot& piece : DropManager::DeveloperLoot(DropManager::DeveloperRow::Kill))
+            ++pieces.at(int(Store::EquipmentDic.at(piece.id).quality));
+    // A draw from 0 to 2 gives white for 0 and 1.
+    EXPECT_NEAR(float(pieces[0]) / float(pieces[0] + pieces[1]), 2.0f / 3, 0.05f) << pieces[0] << "/" << pieces[1];
 }
 
 TEST_F(DeveloperPanels, LevelsReplaceTheHerosValues) {
@@ -167,6 +223,19 @@ TEST_F(DeveloperPanels, CameraPadsWorkOnceSwitchedOnAndGlideBack) {
     tool.StartRoutine(&GMCameraTool::Back);
     Wait(1.2f);
     EXPECT_EQ(camera.fieldOfView, 65);
+
+    // The settings are taken in the order orbit, zoom, lift, return, and the switch, up to one that is no number.
+    Drive().Push("SetPanel");
+    Wait(0.5f);
+    for (const auto& [field, text] : {std::pair{"Orbit", "30"}, {"Lift", "-"}, {"Return", "5"}}) {
+        Tap(fmt::format("SetPanel/Window/Developer/Camera/{}/Value", field));
+        Type(text);
+    }
+    Tap("SetPanel/Window/Developer/Camera/Pads/Value");
+    Back();
+    Wait(0.5f);
+    EXPECT_EQ(Vec4(tool.rotaSpeed, tool.nearSpeed, tool.nearHeight, tool.resetSpeed), Vec4(30, 20, 2, 1));
+    EXPECT_TRUE(tool.openAnim);
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ TEST_F(EditCommands, WhatCannotBeDoneFailsAndWritesNothing) {
     File(kEnemies, "broken");
     EXPECT_EQ(Edit("fix-enemies"), 1);
     EXPECT_EQ(File(kEnemies), "broken");
+    const std::string crowded = ToJson(Rooms{{{.points = std::vector<MonsterPoints>(100)}}});
+    File(kDraft, crowded);
+    EXPECT_EQ(Edit("fix-rooms"), 1);
+    EXPECT_THAT(log.Text(), HasSubstr("spawn points, not 100"));
+    EXPECT_EQ(File(kDraft), crowded);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("streaming-assets/RoomMessage.txt")));
     std::filesystem::create_directory(PathOf("Tasks.txt"));
     EXPECT_EQ(Edit("sample-tasks"), 1) << "the file cannot be replaced";
 }

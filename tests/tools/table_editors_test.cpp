@@ -1,11 +1,14 @@
 #include "combat/spawning/enemy_tables.h"
 #include "items/store/equipment.h"
+#include "items/store/equipment_manager.h"
 #include "tests/tools/developer_test.h"
 #include "tools/table_file.h"
+#include "world/map/map_manager.h"
 
 namespace talvor {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class TableEditors : public DeveloperTest {
@@ -39,6 +42,7 @@ TEST_F(TableEditors, EnemiesKeepWhatWasNotEdited) {
                                 {.enemyID = 2000}}});
     const std::string before = kEnemyFile.ReadText();
     OpenEnemies();
+    EXPECT_TRUE(Shows("Orc_2") && Shows("Near_4")) << "as options of their own";
     Enter("Fields/Speed/Value", "-");
     Save();
     EXPECT_THAT(Status(), HasSubstr("Speed"));
@@ -56,6 +60,11 @@ TEST_F(TableEditors, EnemiesKeepWhatWasNotEdited) {
                                                        .moveSpeed = 4.5f}));
     EXPECT_EQ(saved.at(1).enemyID, 1001);
     EXPECT_EQ(saved.at(2).enemyID, 2000);
+
+    Press("Fields/Weapon1/Value");
+    Choose(18);
+    Save();
+    EXPECT_THAT(Enemies().at(0).weaponName, testing::ElementsAre("Remote_10", "Near_3"));
 }
 
 TEST_F(TableEditors, EnemiesAreAddedAndDeletedWithinTheList) {
@@ -102,6 +111,24 @@ TEST_F(TableEditors, EquipmentGoesBackOverTheRecordWithItsId) {
     EXPECT_EQ(kEquipmentFile.ReadText(), "{}");
 }
 
+TEST_F(TableEditors, EquipmentIsBrowsedWithinItsRecordsAndKeepsUnknownAttributes) {
+    using enum EquipmentType;
+    const int known = EquipmentManager::attributes.at(0).id, unknown = 99999;
+    kEquipmentFile.Write(
+        EquipmentData{{{.id = 10000, .equipmentType = None},
+                       {.id = 20000, .equipmentType = 武器},
+                       {.id = 30000, .equipmentType = 衣服, .attributes = {unknown}, .buffids = {known}}}});
+    OpenEquipment();
+    const std::string record = page + "/Body/Form/Browse/Record";
+    Browse(-2);
+    EXPECT_EQ(TextAt(record), "20000");
+    Browse(3);
+    EXPECT_EQ(TextAt(record), "30000");
+    EXPECT_TRUE(Shows("99999 (not in the attribute table)"));
+    Save();
+    EXPECT_THAT(kEquipmentFile.Read(&EquipmentData::data).data.at(2).attributes, ElementsAre(unknown, known));
+}
+
 TEST_F(TableEditors, RoomPointsAreEditedPlacedAndKeepUnknownMonsters) {
     kEnemyFile.Write(EnemyMsgs{{{.enemyID = 1000}}});
     kRoomFile.Write(Rooms{{{.points = {{.monsterID = 10000}}, .relife_def_exBoss = 9}, {.points = {{}}}}});
@@ -129,6 +156,13 @@ TEST_F(TableEditors, RoomPointsAreEditedPlacedAndKeepUnknownMonsters) {
 }
 
 TEST_F(TableEditors, MissingTablesAreBuiltFromTheOverworld) {
+    std::vector<std::vector<Ref<Object>>> points;
+    for (const Ref<RoomModel>& room : MapManager::instance->rooms) points.push_back(std::exchange(room->enemyPos, {}));
+    OpenEnemies();
+    EXPECT_THAT(Status(), HasSubstr("nothing here yet to build /Enemies.txt"));
+    EXPECT_FALSE(kEnemyFile.Exists());
+    for (size_t i = 0; i < points.size(); ++i) MapManager::instance->rooms[i]->enemyPos = points[i];
+
     OpenRooms();
     EXPECT_THAT(Status(), HasSubstr("/Enemies.txt is missing"));
     OpenEnemies();
@@ -141,6 +175,30 @@ TEST_F(TableEditors, MissingTablesAreBuiltFromTheOverworld) {
     ASSERT_EQ(RoomTable().size(), 33);
     EXPECT_EQ(RoomTable()[0].points.size(), 13);
     EXPECT_EQ(RoomTable()[0].points[0].monsterID, 1000);
+}
+
+TEST_F(TableEditors, AFieldThatIsNoNumberSavesNothing) {
+    kEnemyFile.Write(EnemyMsgs{{{}}});
+    kRoomFile.Write(Rooms{{{.points = {{}}}}});
+    struct Case {
+        const char *button, *editor;
+        TableFile file;
+        std::string field;
+        const char* text;
+    };
+    // The row's field first: the room's own fields are read before it.
+    for (const auto& [button, editor, file, field, text] :
+         {Case{"EditEquipment", "EquipmentEditor", kEquipmentFile, "Top level", "2.5"},
+          Case{"EditRooms", "RoomEditor", kRoomFile, "Level", "-"},
+          Case{"EditRooms", "RoomEditor", kRoomFile, "Respawn", "30.5"}}) {
+        SCOPED_TRACE(field);
+        Open(button, editor);
+        const std::string before = file.ReadText();
+        Enter((field == "Level" ? "Points/Row/" : "Fields/") + field + "/Value", text);
+        Save();
+        EXPECT_THAT(Status(), HasSubstr("Not saved: " + field));
+        EXPECT_EQ(file.ReadText(), before);
+    }
 }
 
 TEST_F(TableEditors, BrokenFilesAreReportedAndLeftAlone) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kFirstID = 1000, kFirstSkyBossID = 2000, kLastSkyBossID = 2999;
 constexpr std::string_view kModelFolder = "Enemy/Models/";
+constexpr const char* kNoWeapon = "None";
+
 constexpr std::array<std::string_view, 19> kWeapons{"",         "Near_1",   "Near_2",   "Near_3",   "Boss_1",
                                                     "Boss_2",   "Boss_3",   "Boss_4",   "Boss_5",   "Remote_1",
                                                     "Remote_2", "Remote_3", "Remote_4", "Remote_5", "Remote_6",
@@ -26,7 +28,8 @@ EnemyMsgs TableFromScene() {
         for (const Ref<Object>& point : rooms[i]->enemyPos) {
             const EnemySpwaner& spawner = *point->Get<EnemySpwaner>();
             std::string name = spawner.modelName;
-            if (auto first = named(name); first != records.end() && first->enemyType != spawner.enemyType) name += "_2";
+            if (auto first = named(name); first != records.end() && first->enemyType != spawner.enemyType)
+                name += kOtherRank;
             if (named(name) != records.end()) continue;
             records.push_back({.enemyID = kFirstID + int(records.size()),
                                .enemyLevel = spawner.enemyLevel,
@@ -38,6 +41,18 @@ EnemyMsgs TableFromScene() {
         }
     }
     return {records};
+}
+
+/// Chooses the value, which becomes one more option where the list lacks it.
+void ShowChoice(Dropdown& dropdown, std::vector<std::string> options, const std::string& value,
+                std::vector<Asset<Sprite>> icons = {}) {
+    if (std::ranges::count(options, value) == 0) {
+        options.push_back(value);
+        if (!icons.empty()) icons.push_back(EnemyIcon(value));
+    }
+    const int chosen = OptionOf(options, value);
+    dropdown.Options(std::move(options), std::move(icons));
+    dropdown.Value(chosen);
 }
 
 }  // namespace
@@ -53,17 +68,13 @@ int EnemyEdiror::WeaponValue(std::string_view name) {
 }
 
 void EnemyEdiror::OnCreate() {
-    std::vector<Asset<Sprite>> monsterSprites;
     for (const std::string& path : Template::All()) {
         if (!path.starts_with(kModelFolder)) continue;
         modelNames.push_back(path.substr(kModelFolder.size()));
-        monsterSprites.push_back(TryLoad<Sprite>("Enemy/icon/" + modelNames.back()));
+        monsterSprites.push_back(EnemyIcon(modelNames.back()));
     }
-    dropdown_ModelName->Options(modelNames, monsterSprites);
-
-    std::vector<std::string> weapons(kWeapons.begin(), kWeapons.end());
-    weapons[0] = "None";
-    for (const Ref<Dropdown>& slot : dropdowns_Attack) slot->Options(weapons);
+    weaponNames.assign(kWeapons.begin(), kWeapons.end());
+    weaponNames[0] = kNoWeapon;
 
     Wire(*button_Add, &EnemyEdiror::Right);
     Wire(*button_Minus, &EnemyEdiror::Left);
@@ -72,7 +83,7 @@ void EnemyEdiror::OnCreate() {
 }
 
 void EnemyEdiror::Load() {
-    if (!kEnemyFile.Exists()) kEnemyFile.Write(TableFromScene());
+    if (!kEnemyFile.Exists()) kEnemyFile.Create(TableFromScene(), &EnemyMsgs::enemies);
     enemyMsgs = kEnemyFile.Read(&EnemyMsgs::enemies);
     for (int id = kFirstID; EnemyMessage & record : enemyMsgs.enemies) {
         if (record.enemyID < kFirstSkyBossID || record.enemyID > kLastSkyBossID) record.enemyID = id;
@@ -87,7 +98,7 @@ void EnemyEdiror::Show(int index) {
     const EnemyMessage& record = enemyMessages[showIndex];
     text_Index->Value(fmt::format("{}/{}", showIndex + 1, enemyMsgs.enemies.size()));
     input_Name->Value(std::to_string(record.enemyID));
-    dropdown_ModelName->Value(OptionOf(modelNames, record.modelName));
+    ShowChoice(*dropdown_ModelName, modelNames, record.modelName, monsterSprites);
     dropdown_MoveType->Value(int(record.moveType));
     dropdown_AttackType->Value(int(record.attackType));
     input_AttackTimer->Value(FormatGeneral(record.attackRate));
@@ -95,8 +106,10 @@ void EnemyEdiror::Show(int index) {
     input_TrackDistance->Value(FormatGeneral(record.track_Distance));
     input_MoveSpeed->Value(FormatGeneral(record.moveSpeed));
     input_SplitID->Value(std::to_string(record.split_ID));
-    for (size_t k = 0; k < dropdowns_Attack.size(); ++k)
-        dropdowns_Attack[k]->Value(k < record.weaponName.size() ? WeaponValue(record.weaponName[k]) : 0);
+    for (size_t k = 0; k < dropdowns_Attack.size(); ++k) {
+        const bool armed = k < record.weaponName.size() && !record.weaponName[k].empty();
+        ShowChoice(*dropdowns_Attack[k], weaponNames, armed ? record.weaponName[k] : kNoWeapon);
+    }
 }
 
 void EnemyEdiror::Right() {
@@ -117,20 +130,17 @@ void EnemyEdiror::DeleEnemy() {
 
 std::vector<std::string> EnemyEdiror::ReadWeapons(const std::vector<std::string>& before) const {
     std::vector<std::string> names;
-    for (size_t k = 0; k < std::max(dropdowns_Attack.size(), before.size()); ++k) {
-        const bool untouched = k < before.size() &&
-                               (k >= dropdowns_Attack.size() || dropdowns_Attack[k]->Value() == WeaponValue(before[k]));
-        const std::string name = untouched ? before[k] : GetWeaponName(dropdowns_Attack[k]->Value());
-        if (!name.empty()) names.push_back(name);
-    }
+    for (const Ref<Dropdown>& slot : dropdowns_Attack)
+        if (slot->Value() > 0) names.push_back(slot->Caption());
+    // Those that have no slot.
+    for (size_t k = dropdowns_Attack.size(); k < before.size(); ++k) names.push_back(before[k]);
     return names;
 }
 
 void EnemyEdiror::SaveEnemy() {
     EnemyMsgs table{enemyMessages};
     EnemyMessage& record = table.enemies.at(showIndex);
-    if (dropdown_ModelName->Value() != OptionOf(modelNames, record.modelName))
-        record.modelName = dropdown_ModelName->Caption();
+    record.modelName = dropdown_ModelName->Caption();
     record.moveType = EnemyMoveType(dropdown_MoveType->Value());
     record.attackType = EnemyAttackType(dropdown_AttackType->Value());
     record.attackRate = FloatOf(*input_AttackTimer);

@@ -9,7 +9,8 @@ namespace talvor {
 /// renumbered from 1000 on loading, but for the sky bosses', by which the islands ask for them.
 class EnemyEdiror : public TableEditor {
 public:
-    /// Between a weapon's name and its option; 0 and the empty name stand for an empty slot or an unlisted weapon.
+    /// Between a weapon's name and its number in the list; 0 and the empty name stand for an empty slot or a weapon
+    /// that the list lacks, which the panel shows and keeps as an option of its own.
     static std::string GetWeaponName(int value);
     static int WeaponValue(std::string_view name);
 
@@ -35,9 +36,10 @@ private:
            input_AttackDistance, input_TrackDistance, input_SplitID, input_MoveSpeed, dropdowns_Attack, button_Add,
            button_Minus, button_Save, button_Dele);
 
-    EnemyMsgs enemyMsgs;                      ///< As last read or written.
-    std::vector<EnemyMessage> enemyMessages;  ///< The working copies; never empty once loaded.
-    std::vector<std::string> modelNames;
+    EnemyMsgs enemyMsgs;                               ///< As last read or written.
+    std::vector<EnemyMessage> enemyMessages;           ///< The working copies; never empty once loaded.
+    std::vector<std::string> modelNames, weaponNames;  ///< The options, but for a record's own name where they lack it.
+    std::vector<Asset<Sprite>> monsterSprites;
     int showIndex = 0;
 };
 

@@ -17,6 +17,20 @@ constexpr std::array kMaterials{10000, 10001, 10002, 10100, 10101, 10102, 10103,
 ENGINE_COMPONENT(EquiEditorAttItem);
 ENGINE_COMPONENT(EquiEditor);
 
+void EquiEditorAttItem::Show(int id, const std::vector<int>& attIds) {
+    if (std::ranges::count(attIds, id) == 0) {
+        unlisted_ = id;
+        dropdown_att->AddOption(fmt::format("{} (not in the attribute table)", id));
+        return dropdown_att->Value(int(attIds.size()));
+    }
+    dropdown_att->Value(OptionOf(attIds, id));
+}
+
+int EquiEditorAttItem::Chosen(const std::vector<int>& attIds) const {
+    const size_t option = dropdown_att->Value();
+    return option < attIds.size() ? attIds[option] : unlisted_;
+}
+
 void EquiEditor::OnCreate() {
     std::vector<std::string> labels;
     for (const Attribute& attribute : EquipmentManager::attributes) {
@@ -62,7 +76,7 @@ void EquiEditor::Show(int index) {
 void EquiEditor::ShowAttributes(const std::vector<int>& ids, const char* trace) {
     for (int id : ids) {
         MLog::Log(trace);
-        AddRow(*attribtItem, *root).Get<EquiEditorAttItem>()->dropdown_att->Value(OptionOf(attIds, id));
+        AddRow(*attribtItem, *root).Get<EquiEditorAttItem>()->Show(id, attIds);
     }
 }
 
@@ -80,7 +94,7 @@ void EquiEditor::SaveData() {
     record.attributes.clear();
     record.buffids.clear();
     for (const auto& row : RowsOf<EquiEditorAttItem>(*root)) {
-        record.attributes.push_back(attIds.at(row->dropdown_att->Value()));
+        record.attributes.push_back(row->Chosen(attIds));
         MLog::Log(fmt::format("属性ID==>{}", record.attributes.back()));
     }
     record.name[kEditedLanguage] = input_Equi_Name->Value();

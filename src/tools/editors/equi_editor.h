@@ -9,12 +9,17 @@ namespace talvor {
 class EquiEditorAttItem : public Behaviour {
 public:
     void RemoveItem() { Destroy(Owner()); }
+    /// An id that the attribute table lacks becomes an option of this row alone, which stands for it.
+    void Show(int id, const std::vector<int>& attIds);
+    int Chosen(const std::vector<int>& attIds) const;
 
     Ref<Dropdown> dropdown_att;
     Ref<Button> button_close;
     FIELDS(dropdown_att, button_close);
 
 private:
+    int unlisted_ = 0;
+
     void OnCreate() override { button_close->OnClick.Add(this, &EquiEditorAttItem::RemoveItem); }
 };
 

@@ -103,11 +103,11 @@ void MapEditor::Load() {
     std::vector<Asset<Sprite>> icons;
     for (const EnemyMessage& enemy : enemyMessages) {
         ids.push_back(std::to_string(enemy.enemyID));
-        icons.push_back(TryLoad<Sprite>("Enemy/icon/" + enemy.modelName));
+        icons.push_back(EnemyIcon(enemy.modelName));
     }
     dropdown_EnemyList->Options(std::move(ids), std::move(icons));
 
-    if (!kRoomFile.Exists()) kRoomFile.Write(TableFromScene());
+    if (!kRoomFile.Exists()) kRoomFile.Create(TableFromScene(), &Rooms::roomMessages);
     rooms = kRoomFile.Read(&Rooms::roomMessages);
     Show(0);
 }

@@ -56,6 +56,11 @@ float FloatOf(const TextInput& input) {
     return Require(ParseFloat(input.Value()), input, "a number");
 }
 
+Asset<Sprite> EnemyIcon(std::string_view model) {
+    if (model.ends_with(kOtherRank)) model.remove_suffix(kOtherRank.size());
+    return TryLoad<Sprite>("Enemy/icon/" + std::string(model));
+}
+
 Object& AddRow(const Object& rowTemplate, Object& list) {
     Object& row = *Copy(rowTemplate, list);
     row.Active(true);

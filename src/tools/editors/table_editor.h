@@ -54,6 +54,11 @@ std::vector<Ref<Row>> RowsOf(const Object& list) {
     return rows;
 }
 
+/// What the enemy editor adds to a model's name for its second rank.
+inline constexpr std::string_view kOtherRank = "_2";
+/// The icon of an enemy's model, also of its second rank.
+Asset<Sprite> EnemyIcon(std::string_view model);
+
 /// The position of the value in the list, or 0 when it is not there.
 template <class List, class Value>
 int OptionOf(const List& list, const Value& value) {

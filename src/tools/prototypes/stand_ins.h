@@ -96,10 +96,11 @@ private:
     Ref<Object> target;
 };
 
-/// Logs its contacts.
+/// Logs its contacts as they begin and end.
 class TrigerTest : public Behaviour {
 public:
-    void OnContactEnter(Collider&) override { Log("Trigger==>{}", Owner().Name()); }
+    void OnContactEnter(Collider&) override { Log("OnTriggerEnter==>{}", Owner().Name()); }
+    void OnContactLeave(Collider&) override { Log("OnTriggerExit==>{}", Owner().Name()); }
 };
 
 }  // namespace talvor
