@@ -160,6 +160,10 @@ void GiftPanel::Roll() {
 void GiftPanel::Spin() {
     Settle();  // A slow video may pay while the wheel already turns.
     luckyRoll->StartTurnWheel();
+    // Granted with the payment, so that no moment holds the one without the other; the wheel only reveals it.
+    const int prize = luckyRoll->Prize();
+    EquipmentManager::ReportChange(equiCauseEnum::装备转盘_获得, true,
+                                   [prize] { EquipmentManager::AddItem(prize, 1, 1); });
     for (Ref<Button> button : {button_Start, button_Close, button_Free, button_Free2, button_Shop})
         button->Owner().Active(false);
     OnRollStarted();
@@ -181,7 +185,6 @@ void GiftPanel::RoleEnd(int id) {
 void GiftPanel::ShowGift(int id) {
     image_ShowBack->Show(id);
     text_ShowName->Value(ItemFrame::Definition(id).equName());
-    EquipmentManager::ReportChange(equiCauseEnum::装备转盘_获得, true, [id] { EquipmentManager::AddItem(id, 1, 1); });
 }
 
 void GiftPanel::CLoseShowPanel() {

@@ -26,6 +26,8 @@ public:
     /// Ignored while it spins.
     void StartTurnWheel();
     bool Spinning() const { return curState != RollState::None; }
+    /// The item that the spin under way, or the last one, stops on.
+    int Prize() const { return ids.at(rollID); }
     /// Ends a spin at once on its winning slot, and hands the prize to the panel.
     void Finish();
     /// After a result: turns back and lays out new slots.
