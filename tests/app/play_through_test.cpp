@@ -1,0 +1,31 @@
+#include "core/save/set_info.h"
+#include "tests/support/game_test.h"
+#include "tests/support/test_player.h"
+
+namespace talvor {
+namespace {
+
+/// The game played from an empty save by touch alone.
+class PlayThroughTest : public GameTest {
+protected:
+    void Begin() {
+        Start();
+        player_.emplace(Drive());
+    }
+    TestPlayer& Player() { return *player_; }
+
+private:
+    std::optional<TestPlayer> player_;
+};
+
+TEST_F(PlayThroughTest, TheFirstHalfHourLevelsWithinTwoMinutesAndOpensABridgeWithinFive) {
+    Begin();
+    EXPECT_TRUE(Player().PlayUntil([] { return SetInfo::PlayerLevel() > 0; }, 120)) << Player().Doing();
+    EXPECT_TRUE(Player().PlayUntil([] { return TestPlayer::OpenRooms() > 1; }, 300 - Player().Seconds()))
+        << Player().Doing();
+    Player().PlayUntil([] { return false; }, 1800 - Player().Seconds());
+    std::printf("%s\n%s\n", Player().Table().c_str(), Player().Doing().c_str());
+}
+
+}  // namespace
+}  // namespace talvor
