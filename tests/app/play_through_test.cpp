@@ -27,5 +27,22 @@ TEST_F(PlayThroughTest, TheFirstHalfHourLevelsWithinTwoMinutesAndOpensABridgeWit
     std::printf("%s\n%s\n", Player().Table().c_str(), Player().Doing().c_str());
 }
 
+/// The whole game, on three seeds: to the ending, and on until every room is open.
+class LongPlayThroughTest : public PlayThroughTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
+    constexpr double kLongest = 12 * 3600;
+    options.seed = GetParam();
+    Begin();
+    const bool done = Player().PlayUntil(
+        [&] { return Player().SawEnding() && TestPlayer::OpenRooms() + 1 == int(TestPlayer::Road().size()); },
+        kLongest);
+    std::printf("Seed %d, ending after %.1f minutes:\n%s", GetParam(), Player().EndingAt() / 60,
+                Player().Table().c_str());
+    EXPECT_TRUE(done) << "stuck " << Player().Doing();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlayThroughTest, testing::Values(1, 2, 3));
+
 }  // namespace
 }  // namespace talvor

@@ -38,6 +38,10 @@ constexpr float kHealing = 0.004f, kHealingSeconds = 10;
 constexpr double kWeakSeconds = 300;
 /// He looks at his skills and bag at least this often.
 constexpr double kShopSeconds = 120;
+/// The ending plays in this room once both these guards lie defeated.
+constexpr int kEndingRoom = 11;
+constexpr int kGuards[] = {1101010, 1101016};
+constexpr float kNearPrincess = 6;
 /// A room with more spawn points than this has a pack to farm, not only a boss.
 constexpr size_t kPack = 4;
 /// He tries a keeper's task for this long, and comes back to it that often.
@@ -182,7 +186,8 @@ void TestPlayer::Turn() {
     }
     road_ = Road();
     Note();
-    if (FollowGuide() || Dismiss() || ClaimTask() || Rest() || Shop() || PayBridge() || GoToTask()) return;
+    if (FollowGuide() || Dismiss() || ClaimTask() || Rest() || Shop() || SeeEnding() || PayBridge() || GoToTask())
+        return;
     doing_ = "farming";
     Fight(FarmingRoom(), 0);
 }
@@ -407,6 +412,24 @@ void TestPlayer::HatchEgg() {
     for (const InterfaceItem& nest : Controls({"PetPanel", "Nest_"})) Press(nest.path);
 }
 
+bool TestPlayer::SeeEnding() {
+    if (sawEnding_) return false;
+    const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
+    const bool guarded = std::ranges::any_of(kGuards, [](int guard) { return SetInfo::GetBossKillTime(guard) <= 0; });
+    if (!ending || guarded) return false;
+    doing_ = "walking up to the princess";
+    if (Flat(ending->Position(), Hero().Position()) < kNearPrincess && Talking()) {
+        sawEnding_ = true;
+        endingAt_ = Seconds();
+        return false;
+    }
+    if (RoomOfHero() != kEndingRoom)
+        Travel(kEndingRoom);
+    else
+        Steer(ending->Position());
+    return true;
+}
+
 bool TestPlayer::PayBridge() {
     const int open = OpenRooms();
     if (open + 1 >= int(road_.size())) return false;
@@ -418,9 +441,7 @@ bool TestPlayer::PayBridge() {
         Travel(from);
         return true;
     }
-    const Door& door = *RoomAt(to).doors.front();
-    const Vec3 local = door.Owner().ToLocal(Hero().Position());
-    Steer(door.Owner().ToWorld({0, 0, local.z < -3 && std::abs(local.x) > 0.8f ? -6.0f : 9.0f}), 0.5f);
+    Cross(*RoomAt(to).doors.front(), true);
     return true;
 }
 
@@ -500,13 +521,14 @@ void TestPlayer::Travel(int room) {
     doing_ += fmt::format(" (on the way from room {} to room {})", here, room);
     // Over the bridge between this room and the next one that way; the bridge into a room is its first door.
     const bool ahead = to > from;
-    const Door& door = *RoomAt(road_.at(ahead ? from + 1 : from)).doors.front();
-    const Vec3 local = door.Owner().ToLocal(Hero().Position());
+    Cross(*RoomAt(road_.at(ahead ? from + 1 : from)).doors.front(), ahead);
+}
+
+void TestPlayer::Cross(const Door& door, bool ahead) {
+    // Along its middle: aiming a little ahead on it brings him onto it from wherever he stands.
     const float side = ahead ? 1 : -1;
-    if (local.z * side < -3 && std::abs(local.x) > 0.8f)
-        Steer(door.Owner().ToWorld({0, 0, -6 * side}));
-    else
-        Steer(door.Owner().ToWorld({0, 0, 10 * side}));
+    const float along = door.Owner().ToLocal(Hero().Position()).z * side;
+    Steer(door.Owner().ToWorld({0, 0, side * (along < -2 ? along + 4 : 10)}), 0.3f);
 }
 
 void TestPlayer::Steer(Vec3 point, float seconds) {

@@ -11,6 +11,7 @@
 namespace talvor {
 
 class Driver;
+class Door;
 struct RoomData;
 
 /// A player who starts from an empty save and plays by touch alone: the stick, taps and the back key. He may look at
@@ -44,6 +45,9 @@ public:
     static std::vector<int> Road();
     /// How many of them are open.
     static int OpenRooms();
+    /// Whether he has seen the ending, and when.
+    bool SawEnding() const { return sawEnding_; }
+    double EndingAt() const { return endingAt_; }
     /// What he was doing last and where, for a failure message.
     std::string Doing() const;
     /// One line a room: arrival, level, deaths and coins.
@@ -58,6 +62,7 @@ private:
     bool ClaimTask();
     bool Rest();
     bool Shop();
+    bool SeeEnding();
     bool PayBridge();
     bool GoToTask();
 
@@ -74,6 +79,8 @@ private:
     void Fight(int room, int enemy);
     void Visit(Object& keeper);
     void Travel(int room);
+    /// Onto the bridge and over it: ahead is the way its room lies.
+    void Cross(const Door& door, bool ahead);
     void Steer(Vec3 point, float seconds = 0.2f);
     bool Press(std::string_view names);
 
@@ -85,6 +92,8 @@ private:
     double start_ = 0;
     std::vector<int> road_;
     int deaths_ = 0, deathRoom_ = 0, lastRoom_ = 0;
+    bool sawEnding_ = false;
+    double endingAt_ = -1;
     bool dead_ = false, resting_ = false, visitStep_ = false;
     double lastDeath_ = -1e9, lastShop_ = -1e9;
     int shopLevel_ = -1;
