@@ -15,6 +15,8 @@
 #include "core/text/strings.h"
 #include "engine/ui/inspection.h"
 #include "items/screens/equipment_item.h"
+#include "items/store/equipment_manager.h"
+#include "items/store/item_types.h"
 #include "shop/tasks/task_tool.h"
 #include "shop/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
@@ -42,6 +44,10 @@ constexpr double kShopSeconds = 120;
 constexpr int kEndingRoom = 11;
 constexpr int kGuards[] = {1101010, 1101016};
 constexpr float kNearPrincess = 6;
+/// After he has fallen to them, he leaves her guards alone this long.
+constexpr double kGuardRetrySeconds = 1200;
+/// He splits what he does not need when the bag has fewer free cells than this.
+constexpr int kRoomInBag = 6;
 /// A room with more spawn points than this has a pack to farm, not only a boss.
 constexpr size_t kPack = 4;
 /// He tries a keeper's task for this long, and comes back to it that often.
@@ -196,8 +202,9 @@ void TestPlayer::Note() {
     if (std::getenv("TALVOR_PLAYER_TRACE") && doing_ != traced_) {
         traced_ = doing_;
         const Vec3 at = Hero().Position();
-        std::fprintf(stderr, "%7.1f (%.0f %.0f) L%d c%ld hp%.2f: %s\n", Seconds(), at.x, at.z,
-                     SetInfo::PlayerLevel() + 1, long(SetInfo::Coin_Count()), Health(), doing_.c_str());
+        std::fprintf(stderr, "%7.1f (%.0f %.0f) L%d c%ld hp%.2f bag%d: %s\n", Seconds(), at.x, at.z,
+                     SetInfo::PlayerLevel() + 1, long(SetInfo::Coin_Count()), Health(), EquipmentManager::EmptyCount(),
+                     doing_.c_str());
     }
     const bool dead = TopPanel(drive_) == "RevivePanel";
     if (dead && !dead_) {
@@ -273,9 +280,13 @@ bool TestPlayer::Dismiss() {
         if (top == "SkillPanel") BuySkills();
         if (top == "EquPanel") WearAndUpgrade();
         if (top == "RandomPanel" && Press("RandomPanel/Awaken")) return drive_.Wait(3), Press("RandomPanel/Continue");
-        if (top == "GiftPanel" && Press("GiftPanel/Paid")) return drive_.Wait(6), Press("GiftPanel/Continue");
+        if (top == "GiftPanel") {
+            wheelPrice_ = ReadAmount(TextOf(GameTest::Path("GiftPanel/Paid/Label")));
+            if (Press("GiftPanel/Paid")) return drive_.Wait(6), Press("GiftPanel/Continue");
+        }
         if (top == "PetPanel") HatchEgg();
-        if (top == "BoxPanel" && (Press("BoxPanel/Small/Key") || Press("BoxPanel/Big/Key")))
+        if (top == "BoxPanel" && (Press("BoxPanel/Small/Key") || Press("BoxPanel/Big/Key") ||
+                                  (Tasked(TaskType::开启宝箱) && Press("BoxPanel/Small/Buy"))))
             return drive_.Wait(4), Press("BoxPanel/Continue");
     }
     if (TopPanel(drive_) == top) drive_.Key("back");
@@ -387,6 +398,7 @@ void TestPlayer::WearAndUpgrade() {
         drive_.Wait(0.3f);
         while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
     }
+    MakeRoom();
     // Then what he wears is raised, while the budget lasts.
     for (const char* slot : {"Weapon", "Clothes", "LeftRing", "RightRing"}) {
         if ((Budget() <= 0 && !Tasked(TaskType::升级装备)) || !Press(std::string("EquPanel/Stage/") + slot)) continue;
@@ -398,6 +410,21 @@ void TestPlayer::WearAndUpgrade() {
                 break;
             drive_.Wait(0.3f);
         }
+        while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
+    }
+}
+
+void TestPlayer::MakeRoom() {
+    // Splits the qualities below what he wears, the lowest first, until the bag has room again.
+    int worn = kQualityCount;
+    for (const OwnedItem& item : EquipmentManager::equipmentInClothing)
+        if (item) worn = std::min(worn, item->id % 10);
+    for (int quality = 0; quality < std::max(worn, 1) && EquipmentManager::EmptyCount() < kRoomInBag; ++quality) {
+        doing_ = fmt::format("splitting quality {}", quality);
+        if (!Press("EquPanel/Actions/Split")) return;
+        drive_.Wait(0.3f);
+        if (Press(fmt::format("SplitPanel/Quality{}", quality))) Press("SplitPanel/Split");
+        drive_.Wait(0.5f);
         while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
     }
 }
@@ -416,7 +443,18 @@ bool TestPlayer::SeeEnding() {
     if (sawEnding_) return false;
     const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
     const bool guarded = std::ranges::any_of(kGuards, [](int guard) { return SetInfo::GetBossKillTime(guard) <= 0; });
-    if (!ending || guarded) return false;
+    if (!ending) return false;
+    if (guarded) {
+        // Her guards, once he can reach them and has not fallen to them lately.
+        const bool reached = std::ranges::find(road_, kEndingRoom) - road_.begin() <= OpenRooms();
+        if (!reached || (deathRoom_ == kEndingRoom && Seconds() - lastDeath_ < kGuardRetrySeconds)) return false;
+        for (int guard : kGuards)
+            if (SetInfo::GetBossKillTime(guard) <= 0) {
+                doing_ = fmt::format("fighting the guard {}", guard);
+                Fight(kEndingRoom, guard);
+                return true;
+            }
+    }
     doing_ = "walking up to the princess";
     if (Flat(ending->Position(), Hero().Position()) < kNearPrincess && Talking()) {
         sawEnding_ = true;
@@ -435,6 +473,7 @@ bool TestPlayer::PayBridge() {
     if (open + 1 >= int(road_.size())) return false;
     const RoomData* next = Bridge(road_[open + 1]);
     if (!next || SetInfo::Coin_Count() < next->need - next->curry) return false;
+    if (Tasked(TaskType::开启转盘) && SetInfo::Coin_Count() >= wheelPrice_) return false;  // The wheel first.
     const int from = road_.at(open), to = road_.at(open + 1);
     doing_ = fmt::format("paying the bridge to room {}", to);
     if (RoomOfHero() != from || Flat(RoomAt(from).Position(), Hero().Position()) > kInRoom) {
@@ -464,6 +503,7 @@ bool TestPlayer::GoToTask() {
             return true;
         }
     if (target == Ref<Object>(Hero().Owner())) return false;
+    if (task->taskType == TaskType::开启转盘 && SetInfo::Coin_Count() < wheelPrice_) return false;
     // A visit that has not done it gives way to play for a while, and is tried again.
     if (task->taskID != visited_.first) visited_ = {task->taskID, Seconds()};
     if (std::fmod(Seconds() - visited_.second, kRevisitSeconds) > kVisitSeconds) return false;

@@ -70,6 +70,7 @@ private:
     void BuySkills();
     void WearAndUpgrade();
     void HatchEgg();
+    void MakeRoom();
     /// The coins he may spend now: all after a death, else what he does not need for the next bridge.
     int64_t Budget() const;
     /// Whether the current guide task asks for this, and is open.
@@ -97,6 +98,7 @@ private:
     bool dead_ = false, resting_ = false, visitStep_ = false;
     double lastDeath_ = -1e9, lastShop_ = -1e9;
     int shopLevel_ = -1;
+    int64_t wheelPrice_ = 0;                 ///< As the wheel last showed it.
     std::pair<int, double> visited_{-1, 0};  ///< The task that sent him to a keeper, and since when.
     std::pair<double, float> restedFrom_;    ///< When he began to rest, and his health then.
     std::set<std::string> acted_;            ///< The screens used since he last stood in the HUD.
