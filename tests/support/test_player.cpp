@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 
 #include "app/driver.h"
 #include "combat/enemy/enemy.h"
@@ -14,6 +15,7 @@
 #include "core/save/set_info.h"
 #include "core/text/strings.h"
 #include "engine/ui/inspection.h"
+#include "items/screens/compose_items.h"
 #include "items/screens/equipment_item.h"
 #include "items/store/equipment_manager.h"
 #include "items/store/item_types.h"
@@ -46,6 +48,9 @@ constexpr int kGuards[] = {1101010, 1101016};
 constexpr float kNearPrincess = 6;
 /// After he has fallen to them, he leaves her guards alone this long.
 constexpr double kGuardRetrySeconds = 1200;
+/// Three make one; the best quality makes nothing.
+constexpr size_t kInputs = 3;
+constexpr int kBest = 7;
 /// He splits what he does not need when the bag has fewer free cells than this.
 constexpr int kRoomInBag = 6;
 /// A room with more spawn points than this has a pack to farm, not only a boss.
@@ -377,6 +382,7 @@ void TestPlayer::BuySkills() {
 }
 
 void TestPlayer::WearAndUpgrade() {
+    Compose();
     // Whatever the bag marks as better is worn.
     for (int worn = 0; worn < 6; ++worn) {
         std::string better;
@@ -411,6 +417,33 @@ void TestPlayer::WearAndUpgrade() {
             drive_.Wait(0.3f);
         }
         while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
+    }
+}
+
+void TestPlayer::Compose() {
+    // Three of a kind make one of the next quality, the best kind first.
+    for (int composed = 0; composed < 10; ++composed) {
+        if (!Press("EquPanel/Actions/Compose")) return;
+        drive_.Wait(0.5f);
+        std::map<int, std::vector<std::string>> kinds;
+        for (const Ref<ComposeBagItem>& cell : FindObject("Canvas")->GetAllInChildren<ComposeBagItem>())
+            if (cell->Owner().ActiveInScene() && cell->canused())
+                kinds[cell->GetEquiID()].push_back(InterfacePath(cell->Owner()));
+        std::erase_if(kinds, [](const auto& kind) { return kind.second.size() < kInputs || kind.first % 10 >= kBest; });
+        if (!kinds.empty()) {
+            doing_ = fmt::format("composing {}", kinds.rbegin()->first);
+            try {
+                for (size_t input = 0; input < kInputs; ++input) ScrollAndTap(drive_, kinds.rbegin()->second[input]);
+            } catch (const UsageError&) {
+            }
+            Press("ComposePanel/Actions/Compose");
+            drive_.Wait(0.5f);
+            Press("ComposePanel/Prompt/Confirm");
+            drive_.Wait(2);
+            Press("ComposePanel/Done");
+        }
+        while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
+        if (kinds.empty()) return;
     }
 }
 

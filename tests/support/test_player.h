@@ -70,6 +70,7 @@ private:
     void BuySkills();
     void WearAndUpgrade();
     void HatchEgg();
+    void Compose();
     void MakeRoom();
     /// The coins he may spend now: all after a death, else what he does not need for the next bridge.
     int64_t Budget() const;
