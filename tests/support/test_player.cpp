@@ -448,11 +448,9 @@ void TestPlayer::Compose() {
 }
 
 void TestPlayer::MakeRoom() {
-    // Splits the qualities below what he wears, the lowest first, until the bag has room again.
-    int worn = kQualityCount;
-    for (const OwnedItem& item : EquipmentManager::equipmentInClothing)
-        if (item) worn = std::min(worn, item->id % 10);
-    for (int quality = 0; quality < std::max(worn, 1) && EquipmentManager::EmptyCount() < kRoomInBag; ++quality) {
+    // What was better is worn and three of a kind are composed by now: the rest is split, the lowest quality first,
+    // until the bag has room again.
+    for (int quality = 0; quality < kBest && EquipmentManager::EmptyCount() < kRoomInBag; ++quality) {
         doing_ = fmt::format("splitting quality {}", quality);
         if (!Press("EquPanel/Actions/Split")) return;
         drive_.Wait(0.3f);
