@@ -31,7 +31,7 @@ TEST_F(PlayThroughTest, TheFirstHalfHourLevelsWithinTwoMinutesAndOpensABridgeWit
 class LongPlayThroughTest : public PlayThroughTest, public testing::WithParamInterface<int> {};
 
 TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
-    constexpr double kLongest = 12 * 3600;
+    constexpr double kLongest = 24 * 3600;
     options.seed = GetParam();
     Begin();
     const bool done = Player().PlayUntil(

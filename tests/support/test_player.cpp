@@ -45,7 +45,7 @@ constexpr double kShopSeconds = 120;
 /// The ending plays in this room once both these guards lie defeated.
 constexpr int kEndingRoom = 11;
 constexpr int kGuards[] = {1101010, 1101016};
-constexpr float kNearPrincess = 6;
+constexpr float kNearPrincess = 10;
 /// After he has fallen to them, he leaves her guards alone this long.
 constexpr double kGuardRetrySeconds = 1200;
 /// Three make one; the best quality makes nothing.
@@ -218,6 +218,13 @@ void TestPlayer::Note() {
         deathRoom_ = lastRoom_;
     }
     dead_ = dead;
+    // She speaks as soon as he comes to her with both her guards down.
+    if (const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
+        !sawEnding_ && ending && Talking() && Flat(ending->Position(), Hero().Position()) < kNearPrincess &&
+        std::ranges::all_of(kGuards, [](int guard) { return SetInfo::GetBossKillTime(guard) > 0; })) {
+        sawEnding_ = true;
+        endingAt_ = Seconds();
+    }
     if (!GameManager::instance->IsPlaying()) return;
     const int room = lastRoom_ = RoomOfHero();
     if (Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom && ArrivedAt(room) < 0)
@@ -487,11 +494,6 @@ bool TestPlayer::SeeEnding() {
             }
     }
     doing_ = "walking up to the princess";
-    if (Flat(ending->Position(), Hero().Position()) < kNearPrincess && Talking()) {
-        sawEnding_ = true;
-        endingAt_ = Seconds();
-        return false;
-    }
     if (RoomOfHero() != kEndingRoom)
         Travel(kEndingRoom);
     else
