@@ -22,6 +22,7 @@
 #include "shop/tasks/task_tool.h"
 #include "shop/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
+#include "world/hub/npc.h"
 #include "world/map/door.h"
 #include "world/map/map_manager.h"
 #include "world/story/dialog_box.h"
@@ -244,10 +245,13 @@ int TestPlayer::FarmingRoom() const {
 }
 
 int TestPlayer::RoomOfHero() const {
+    return RoomOfPoint(Hero().Position());
+}
+
+int TestPlayer::RoomOfPoint(Vec3 point) const {
     int best = 0;
     for (int id : road_)
-        if (Flat(RoomAt(id).Position(), Hero().Position()) < Flat(RoomAt(best).Position(), Hero().Position()))
-            best = id;
+        if (Flat(RoomAt(id).Position(), point) < Flat(RoomAt(best).Position(), point)) best = id;
     return best;
 }
 
@@ -592,6 +596,30 @@ void TestPlayer::Travel(int room) {
         return;
     }
     doing_ += fmt::format(" (on the way from room {} to room {})", here, room);
+    // A town portal saves the walk: home from its room, and back to it from home while it stands open.
+    if (here == 0 && SetInfo::PortalOpend() && MapManager::instance->door &&
+        index(RoomOfPoint(SetInfo::Transmit())) <= to) {
+        doing_ += " by the portal";
+        Steer(MapManager::instance->door->Position());
+        return;
+    }
+    if (to == 0) {
+        Ref<Object> portal;
+        int portalAt = 0;
+        for (const Ref<NPCDoor>& door : MapManager::instance->Owner().GetAllInChildren<NPCDoor>())
+            if (door->mtype == NPCType::back2City && door->Owner().ActiveInScene()) {
+                const int at = index(RoomOfPoint(door->Position()));
+                if (at <= from && at > portalAt) portal = door->Owner(), portalAt = at;
+            }
+        if (portal && portalAt > 1) {
+            doing_ += " by the portal";
+            if (portalAt == from)
+                Steer(portal->Position());
+            else
+                Travel(road_.at(portalAt));
+            return;
+        }
+    }
     // Over the bridge between this room and the next one that way; the bridge into a room is its first door.
     const bool ahead = to > from;
     Cross(*RoomAt(road_.at(ahead ? from + 1 : from)).doors.front(), ahead);

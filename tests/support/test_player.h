@@ -88,6 +88,7 @@ private:
 
     static const RoomData* Bridge(int room);
     int RoomOfHero() const;
+    int RoomOfPoint(Vec3 point) const;
     int FarmingRoom() const;
 
     Driver& drive_;
