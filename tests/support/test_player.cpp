@@ -175,9 +175,14 @@ bool TestPlayer::PlayUntil(const std::function<bool()>& done, double seconds) {
 }
 
 std::string TestPlayer::Doing() const {
-    return fmt::format("after {:.1f} minutes, at level {} with {} coins, {} deaths and {} rooms open, on task {}: {}",
-                       Seconds() / 60, SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), deaths_, OpenRooms(),
-                       SetInfo::TaskIndex(), doing_);
+    std::string ahead = "every room is open";
+    if (const int open = OpenRooms(); open + 1 < int(road_.size()))
+        if (const RoomData* next = Bridge(road_[open + 1]))
+            ahead = fmt::format("the bridge to room {} has {} of {} coins", next->id, next->curry, next->need);
+    return fmt::format(
+        "after {:.1f} minutes, at level {} with {} coins and {} deaths, in room {}, where {}; on task {}, {}{}",
+        Seconds() / 60, SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), deaths_, lastRoom_, ahead,
+        SetInfo::TaskIndex(), sawEnding_ ? "the ending seen: " : "before the ending: ", doing_);
 }
 
 std::string TestPlayer::Table() const {
