@@ -15,6 +15,18 @@
 
 namespace talvor {
 
+void ScrollAndTap(Driver& driver, std::string_view path) {
+    constexpr float kLongestDrag = 300, kMiddleEnough = 200;
+    const Vec2 middle = Screen::Size() / 2.0f;
+    for (int drags = 0; drags < 20; ++drags) {
+        const float above = FindInInterface(path)->Position().y - middle.y;
+        if (std::abs(above) < kMiddleEnough || (drags > 0 && FindTapPoint(*FindInInterface(path)).point)) break;
+        driver.Drag(middle, middle - Vec2(0, std::clamp(above, -kLongestDrag, kLongestDrag)), 0.4f);
+        driver.Wait(0.5f);
+    }
+    driver.Tap(path);
+}
+
 GameTest::GameTest() {
     options.saveDir = (std::filesystem::temp_directory_path() / "talvor-test-XXXXXX").string();
     if (!mkdtemp(options.saveDir.data())) throw std::runtime_error("cannot make " + options.saveDir);
@@ -73,18 +85,6 @@ bool GameTest::WaitUntil(const std::function<bool()>& condition, float seconds) 
     for (int left = int(seconds * Clock::kFramesPerSecond); left > 0 && !condition(); --left)
         Wait(Clock::kFrameSeconds);
     return condition();
-}
-
-void GameTest::ScrollAndTap(std::string_view path) {
-    constexpr float kLongestDrag = 300, kMiddleEnough = 200;
-    const Vec2 middle = Screen::Size() / 2.0f;
-    for (int drags = 0; drags < 20; ++drags) {
-        const float above = FindInInterface(path)->Position().y - middle.y;
-        if (std::abs(above) < kMiddleEnough || (drags > 0 && FindTapPoint(*FindInInterface(path)).point)) break;
-        driver_->Drag(middle, middle - Vec2(0, std::clamp(above, -kLongestDrag, kLongestDrag)), 0.4f);
-        Wait(0.5f);
-    }
-    Tap(path);
 }
 
 std::string GameTest::Path(std::string_view names) {

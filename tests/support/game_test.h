@@ -15,7 +15,15 @@ namespace talvor {
 ///     StartPlaying();
 ///     Tap("GamePanel/Bt_Group/Button_Bag");
 ///     ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "EquPanel"; }, 2));
+/// Drags the list that holds the control until it is in view, and taps it.
+void ScrollAndTap(Driver& driver, std::string_view path);
+
 class GameTest : public testing::Test {
+public:
+    /// The full path of the first shown object whose own path has these names in this order, the last at its end:
+    /// "EquPanel/Cell0" finds "EquPanel(Clone)/Body/Equipment/Cell0".
+    static std::string Path(std::string_view names);
+
 protected:
     GameTest();
     ~GameTest() override;
@@ -39,10 +47,7 @@ protected:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
     void Tap(std::string_view path) { driver_->Tap(path); }
     /// Drags the list that holds the control until it is in view, and taps it.
-    void ScrollAndTap(std::string_view path);
-    /// The full path of the first shown object whose own path has these names in this order, the last at its end:
-    /// "EquPanel/Cell0" finds "EquPanel(Clone)/Body/Equipment/Cell0".
-    static std::string Path(std::string_view names);
+    void ScrollAndTap(std::string_view path) { talvor::ScrollAndTap(*driver_, path); }
     /// The topmost control with exactly this caption.
     void TapText(std::string_view caption);
     /// These two end a video that has just been asked for.

@@ -1,0 +1,659 @@
+#include "tests/support/test_player.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+
+#include "app/driver.h"
+#include "combat/enemy/enemy.h"
+#include "combat/hero/player_controller.h"
+#include "combat/hero/player_message.h"
+#include "combat/spawning/enemy_manager.h"
+#include "combat/spawning/enemy_spwaner.h"
+#include "core/run/game_manager.h"
+#include "core/save/set_info.h"
+#include "core/text/strings.h"
+#include "engine/ui/inspection.h"
+#include "items/screens/compose_items.h"
+#include "items/screens/equipment_item.h"
+#include "items/store/equipment_manager.h"
+#include "items/store/item_types.h"
+#include "shop/tasks/task_tool.h"
+#include "shop/tasks/tasks_manager.h"
+#include "tests/support/game_test.h"
+#include "world/hub/npc.h"
+#include "world/map/door.h"
+#include "world/map/map_manager.h"
+#include "world/story/dialog_box.h"
+
+namespace talvor {
+namespace {
+
+constexpr Vec2 kThumb{360, 300};
+constexpr float kStick = 120;
+constexpr float kTurnSeconds = 0.2f;
+/// Nearer than this to a room's middle, he stands in it.
+constexpr float kInRoom = 21;
+/// Below this share of his hit points he steps back to heal, and he comes again above the second.
+constexpr float kFlee = 0.35f, kRested = 0.9f;
+/// If his hit points come back slower than this share a second, he goes home to heal, after that long.
+constexpr float kHealing = 0.004f, kHealingSeconds = 10;
+/// After a death he spends all his coins on strength for this long, rather than saving them for the next bridge.
+constexpr double kWeakSeconds = 300;
+/// He looks at his skills and bag at least this often.
+constexpr double kShopSeconds = 120;
+/// The ending plays in this room once both these guards lie defeated.
+constexpr int kEndingRoom = 11;
+constexpr int kGuards[] = {1101010, 1101016};
+constexpr float kNearPrincess = 10;
+/// After he has fallen to them, he leaves her guards alone this long.
+constexpr double kGuardRetrySeconds = 1200;
+/// Three make one; the best quality makes nothing.
+constexpr size_t kInputs = 3;
+constexpr int kBest = 7;
+/// He splits what he does not need when the bag has fewer free cells than this.
+constexpr int kRoomInBag = 6;
+/// A room with more spawn points than this has a pack to farm, not only a boss.
+constexpr size_t kPack = 4;
+/// He tries a keeper's task for this long, and comes back to it that often.
+constexpr double kVisitSeconds = 90, kRevisitSeconds = 600;
+
+PlayerController& Hero() {
+    return *PlayerController::_instance;
+}
+RoomModel& RoomAt(int id) {
+    return *MapManager::instance->rooms.at(id);
+}
+float Flat(Vec3 a, Vec3 b) {
+    return Distance(WithY(a, 0), WithY(b, 0));
+}
+bool Talking() {
+    return DialogBox::_instance() && DialogBox::_instance()->Showing();
+}
+float Health() {
+    return Hero().maxHP > 0 ? float(Hero().curryHp) / float(Hero().maxHP) : 1;
+}
+
+std::string TopPanel(Driver& drive) {
+    const Node panels = drive.State().At("panels");
+    return panels.items.empty() ? "" : panels.items.back().text;
+}
+
+/// A price as the game shows it: "950", "1,200", "1.2K", "3M", perhaps after an icon.
+int64_t ReadAmount(std::string_view text) {
+    static constexpr std::pair<char, double> kUnits[] = {{'K', 1e3}, {'M', 1e6}, {'B', 1e9}, {'T', 1e12}};
+    const size_t first = text.find_first_of("0123456789");
+    if (first == std::string_view::npos) return INT64_MAX;
+    std::string digits;
+    size_t end = first;
+    for (; end < text.size() && (std::isdigit(text[end]) || text[end] == '.' || text[end] == ','); ++end)
+        if (text[end] != ',') digits += text[end];
+    double amount = std::stod(digits);
+    for (const auto& [unit, factor] : kUnits)
+        if (end < text.size() && text[end] == unit) amount *= factor;
+    return int64_t(std::ceil(amount));
+}
+
+/// The shown, tappable controls whose paths hold all of these.
+std::vector<InterfaceItem> Controls(std::initializer_list<std::string_view> parts) {
+    std::vector<InterfaceItem> found;
+    for (InterfaceItem& item : ListInterface())
+        if (item.tappable && !item.covered && std::ranges::all_of(parts, [&](std::string_view part) {
+                return item.path.find(part) != std::string::npos;
+            }))
+            found.push_back(std::move(item));
+    return found;
+}
+
+std::string TextOf(const std::string& path) {
+    for (const InterfaceItem& item : ListInterface())
+        if (item.path == path) return item.text;
+    return {};
+}
+
+}  // namespace
+
+TestPlayer::TestPlayer(Driver& driver) : drive_(driver), start_(Clock::PreciseRealTime()) {}
+
+double TestPlayer::Seconds() const {
+    return Clock::PreciseRealTime() - start_;
+}
+
+std::vector<int> TestPlayer::Road() {
+    // The bridge into a room is its first; the room behind it is the other one nearest to it.
+    const auto& rooms = MapManager::instance->rooms;
+    std::vector<int> behind(rooms.size(), -1);
+    for (size_t id = 1; id < rooms.size(); ++id) {
+        if (!rooms[id] || rooms[id]->doors.empty()) continue;
+        const Vec3 bridge = rooms[id]->doors.front()->Position();
+        float nearest = 1e9f;
+        for (size_t other = 0; other < rooms.size(); ++other)
+            if (other != id && rooms[other] && Flat(rooms[other]->Position(), bridge) < nearest) {
+                nearest = Flat(rooms[other]->Position(), bridge);
+                behind[id] = int(other);
+            }
+    }
+    std::vector<int> road{0};
+    for (bool more = true; more;) {
+        more = false;
+        for (size_t id = 1; id < rooms.size(); ++id)
+            if (behind[id] == road.back() && std::ranges::find(road, int(id)) == road.end()) {
+                road.push_back(int(id));
+                more = true;
+                break;
+            }
+    }
+    return road;
+}
+
+const RoomData* TestPlayer::Bridge(int room) {
+    for (const RoomData& data : EnemyManager::_instance->unlockMsg())
+        if (data.id == room) return &data;
+    return nullptr;
+}
+
+int TestPlayer::OpenRooms() {
+    const std::vector<int> road = Road();
+    int open = 0;
+    while (open + 1 < int(road.size()) && Bridge(road[open + 1]) && Bridge(road[open + 1])->isunlocked()) ++open;
+    return open;
+}
+
+double TestPlayer::ArrivedAt(int room) const {
+    for (const Arrival& arrival : arrivals_)
+        if (arrival.room == room) return arrival.seconds;
+    return -1;
+}
+
+bool TestPlayer::PlayUntil(const std::function<bool()>& done, double seconds) {
+    for (const double end = Seconds() + seconds; Seconds() < end;) {
+        if (done()) return true;
+        Turn();
+    }
+    return done();
+}
+
+std::string TestPlayer::Doing() const {
+    std::string ahead = "every room is open";
+    if (const int open = OpenRooms(); open + 1 < int(road_.size()))
+        if (const RoomData* next = Bridge(road_[open + 1]))
+            ahead = fmt::format("the bridge to room {} has {} of {} coins", next->id, next->curry, next->need);
+    return fmt::format(
+        "after {:.1f} minutes, at level {} with {} coins and {} deaths, in room {}, where {}; on task {}, {}{}",
+        Seconds() / 60, SetInfo::PlayerLevel() + 1, SetInfo::Coin_Count(), deaths_, lastRoom_, ahead,
+        SetInfo::TaskIndex(), sawEnding_ ? "the ending seen: " : "before the ending: ", doing_);
+}
+
+std::string TestPlayer::Table() const {
+    std::string table = " room  minutes  level  deaths      coins\n";
+    for (const Arrival& arrival : arrivals_)
+        table += fmt::format("{:5}  {:7.1f}  {:5}  {:6}  {:9}\n", arrival.room, arrival.seconds / 60, arrival.level,
+                             arrival.deaths, arrival.coins);
+    return table;
+}
+
+// Deciding.
+
+void TestPlayer::Turn() {
+    if (!PlayerController::_instance || !MapManager::instance) {
+        doing_ = "waiting for the game";
+        drive_.Wait(kTurnSeconds);
+        return;
+    }
+    road_ = Road();
+    Note();
+    if (FollowGuide() || Dismiss() || ClaimTask() || Rest() || Shop() || SeeEnding() || PayBridge() || GoToTask())
+        return;
+    doing_ = "farming";
+    Fight(FarmingRoom(), 0);
+}
+
+void TestPlayer::Note() {
+    if (std::getenv("TALVOR_PLAYER_TRACE") && doing_ != traced_) {
+        traced_ = doing_;
+        const Vec3 at = Hero().Position();
+        std::fprintf(stderr, "%7.1f (%.0f %.0f) L%d c%ld hp%.2f bag%d: %s\n", Seconds(), at.x, at.z,
+                     SetInfo::PlayerLevel() + 1, long(SetInfo::Coin_Count()), Health(), EquipmentManager::EmptyCount(),
+                     doing_.c_str());
+    }
+    const bool dead = TopPanel(drive_) == "RevivePanel";
+    if (dead && !dead_) {
+        ++deaths_;
+        lastDeath_ = Seconds();
+        deathRoom_ = lastRoom_;
+    }
+    dead_ = dead;
+    // She speaks as soon as he comes to her with both her guards down.
+    if (const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
+        !sawEnding_ && ending && Talking() && Flat(ending->Position(), Hero().Position()) < kNearPrincess &&
+        std::ranges::all_of(kGuards, [](int guard) { return SetInfo::GetBossKillTime(guard) > 0; })) {
+        sawEnding_ = true;
+        endingAt_ = Seconds();
+    }
+    if (!GameManager::instance->IsPlaying()) return;
+    const int room = lastRoom_ = RoomOfHero();
+    if (Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom && ArrivedAt(room) < 0)
+        arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count()});
+}
+
+int TestPlayer::FarmingRoom() const {
+    // The furthest open room with a pack, short of where he has died lately.
+    int last = OpenRooms();
+    if (lastDeath_ > -1 && Seconds() - lastDeath_ < kWeakSeconds) {
+        const auto fell = std::ranges::find(road_, deathRoom_) - road_.begin();
+        last = std::min<int>(last, int(fell) - 1);
+    }
+    for (int index = std::max(last, 1); index > 1; --index)
+        if (RoomAt(road_[index]).enemyPos.size() > kPack) return road_[index];
+    return road_.at(1);
+}
+
+int TestPlayer::RoomOfHero() const {
+    return RoomOfPoint(Hero().Position());
+}
+
+int TestPlayer::RoomOfPoint(Vec3 point) const {
+    int best = 0;
+    for (int id : road_)
+        if (Flat(RoomAt(id).Position(), point) < Flat(RoomAt(best).Position(), point)) best = id;
+    return best;
+}
+
+int64_t TestPlayer::Budget() const {
+    const bool weak = lastDeath_ > -1 && Seconds() - lastDeath_ < kWeakSeconds;
+    const int open = OpenRooms();
+    int64_t keep = 0;
+    if (!weak && open + 1 < int(road_.size()))
+        if (const RoomData* next = Bridge(road_[open + 1])) keep = next->need - next->curry;
+    return SetInfo::Coin_Count() - keep;
+}
+
+bool TestPlayer::Tasked(TaskType type) {
+    const TaskMsg* task = TasksManager::GetTask();
+    return task && task->taskType == type && !task->Finished() && SetInfo::PlayerLevel() >= task->taskLevel;
+}
+
+bool TestPlayer::Dismiss() {
+    if (Talking()) {
+        doing_ = "reading";
+        drive_.Wait(0.3f);
+        drive_.Tap(Vec2(360, 60));
+        return true;
+    }
+    if (Press("Review/Prompt/Later")) {
+        doing_ = "declining to rate the game";
+        return true;
+    }
+    const std::string top = TopPanel(drive_);
+    if (top == "GamePanel" || top.empty()) {
+        acted_.clear();
+        return false;
+    }
+    doing_ = "on " + top;
+    drive_.Wait(0.3f);
+    if (top == "GDRP" && Press("GDRP/Window/Body/Agree")) return true;
+    if (top == "RevivePanel") return Press("RevivePanel/Home") || true;
+    if (top == "ChestPanel") return Press("ChestPanel/Card_0") || Press("ChestPanel/Claim") || true;
+    if (top == "BossRewardPanel" && Press("BossRewardPanel/Claim")) return true;
+    // Each screen that spends is used once a visit, and then closed.
+    if (acted_.insert(top).second) {
+        if (top == "SkillPanel") BuySkills();
+        if (top == "EquPanel") WearAndUpgrade();
+        if (top == "RandomPanel" && Press("RandomPanel/Awaken")) return drive_.Wait(3), Press("RandomPanel/Continue");
+        if (top == "GiftPanel") {
+            wheelPrice_ = ReadAmount(TextOf(GameTest::Path("GiftPanel/Paid/Label")));
+            if (Press("GiftPanel/Paid")) return drive_.Wait(6), Press("GiftPanel/Continue");
+        }
+        if (top == "PetPanel") HatchEgg();
+        if (top == "BoxPanel" && (Press("BoxPanel/Small/Key") || Press("BoxPanel/Big/Key") ||
+                                  (Tasked(TaskType::开启宝箱) && Press("BoxPanel/Small/Buy"))))
+            return drive_.Wait(4), Press("BoxPanel/Continue");
+    }
+    if (TopPanel(drive_) == top) drive_.Key("back");
+    drive_.Wait(0.2f);
+    return true;
+}
+
+bool TestPlayer::FollowGuide() {
+    const std::vector<InterfaceItem> guides = Controls({"Guide"});
+    if (guides.empty()) return false;
+    doing_ = "following the guide to " + guides.back().path;
+    drive_.Wait(0.5f);
+    Press(guides.back().path);
+    drive_.Wait(0.4f);
+    return true;
+}
+
+bool TestPlayer::ClaimTask() {
+    const TaskMsg* task = TasksManager::GetTask();
+    if (!task || !task->Finished() || SetInfo::PlayerLevel() < task->taskLevel) return false;
+    doing_ = "claiming task " + std::to_string(task->taskID);
+    return Press("GamePanel/Task/Card");
+}
+
+bool TestPlayer::Rest() {
+    if (!resting_ && Health() >= kFlee) return false;
+    if (!resting_) restedFrom_ = {Seconds(), Health()};
+    resting_ = Health() < kRested && GameManager::instance->IsPlaying();
+    if (!resting_) return false;
+    doing_ = "resting";
+    // On the bridge into his room, out of the enemies' way, as long as he heals there; else in the ring at home.
+    const int here = RoomOfHero();
+    const bool healing = Health() > restedFrom_.second + kHealing * float(Seconds() - restedFrom_.first);
+    if (here == 0 || (!healing && Seconds() - restedFrom_.first > kHealingSeconds)) {
+        doing_ = "healing at home";
+        if (const Ref<Object> ring = FindObject("ReLife"); ring && here == 0)
+            Steer(ring->Position(), 0.5f);
+        else
+            Travel(0);
+        return true;
+    }
+    const Door& door = *RoomAt(here).doors.front();
+    if (Flat(door.Position(), Hero().Position()) > 1)
+        Steer(door.Position(), 0.3f);
+    else
+        drive_.Wait(1);
+    return true;
+}
+
+bool TestPlayer::Shop() {
+    if (SetInfo::PlayerLevel() == shopLevel_ && Seconds() - lastShop_ < kShopSeconds) return false;
+    shopLevel_ = SetInfo::PlayerLevel();
+    lastShop_ = Seconds();
+    doing_ = "looking at skills and bag";
+    if (Press("GamePanel/Button_Skill")) {
+        drive_.Wait(0.5f);
+        BuySkills();
+        drive_.Key("back");
+        drive_.Wait(0.3f);
+    }
+    if (Press("GamePanel/Button_Bag")) {
+        drive_.Wait(0.5f);
+        WearAndUpgrade();
+        drive_.Key("back");
+        drive_.Wait(0.3f);
+    }
+    return true;
+}
+
+void TestPlayer::BuySkills() {
+    // The cheapest first, as long as the budget lasts.
+    for (int bought = 0; bought < 40; ++bought) {
+        std::string cheapest;
+        int64_t price = INT64_MAX;
+        for (const InterfaceItem& buy : Controls({"SkillPanel", "Offer/Buy"})) {
+            const int64_t asked = ReadAmount(TextOf(Replace(buy.path, "Offer/Buy", "Offer/Price")));
+            if (asked < price) price = asked, cheapest = buy.path;
+        }
+        if (cheapest.empty() || (price > Budget() && !Tasked(TaskType::升级技能)) || price > SetInfo::Coin_Count())
+            return;
+        try {
+            ScrollAndTap(drive_, cheapest);
+        } catch (const UsageError&) {
+            return;
+        }
+        drive_.Wait(0.2f);
+    }
+}
+
+void TestPlayer::WearAndUpgrade() {
+    Compose();
+    // Whatever the bag marks as better is worn.
+    for (int worn = 0; worn < 6; ++worn) {
+        std::string better;
+        for (const Ref<EquipmentItem>& cell : FindObject("Canvas")->GetAllInChildren<EquipmentItem>())
+            if (const Ref<Object> arrow = cell->Owner().Find("Arrow"); arrow && arrow->ActiveInScene())
+                better = InterfacePath(cell->Owner());
+        if (better.empty()) break;
+        doing_ = "wearing " + better;
+        try {
+            ScrollAndTap(drive_, better);
+        } catch (const UsageError&) {
+            break;
+        }
+        drive_.Wait(0.3f);
+        if (!Press("EquiMsgPanel/Equip")) break;
+        drive_.Wait(0.3f);
+        if (TopPanel(drive_) == "EquiMsgPanel" && !Press("EquiMsgPanel/Chooser/RingLeft"))
+            Press("EquiMsgPanel/Chooser/PetLeft");
+        drive_.Wait(0.3f);
+        while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
+    }
+    MakeRoom();
+    // Then what he wears is raised, while the budget lasts.
+    for (const char* slot : {"Weapon", "Clothes", "LeftRing", "RightRing"}) {
+        if ((Budget() <= 0 && !Tasked(TaskType::升级装备)) || !Press(std::string("EquPanel/Stage/") + slot)) continue;
+        drive_.Wait(0.3f);
+        for (int level = 0; level < 10 && TopPanel(drive_) == "EquiMsgPanel"; ++level) {
+            const int64_t price = ReadAmount(TextOf(GameTest::Path("EquiMsgPanel/Cost/Coins")));
+            if ((price > Budget() && !Tasked(TaskType::升级装备)) || price > SetInfo::Coin_Count() ||
+                !Press("EquiMsgPanel/Upgrade"))
+                break;
+            drive_.Wait(0.3f);
+        }
+        while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
+    }
+}
+
+void TestPlayer::Compose() {
+    // Three of a kind make one of the next quality, the best kind first.
+    for (int composed = 0; composed < 10; ++composed) {
+        if (!Press("EquPanel/Actions/Compose")) return;
+        drive_.Wait(0.5f);
+        std::map<int, std::vector<std::string>> kinds;
+        for (const Ref<ComposeBagItem>& cell : FindObject("Canvas")->GetAllInChildren<ComposeBagItem>())
+            if (cell->Owner().ActiveInScene() && cell->canused())
+                kinds[cell->GetEquiID()].push_back(InterfacePath(cell->Owner()));
+        std::erase_if(kinds, [](const auto& kind) { return kind.second.size() < kInputs || kind.first % 10 >= kBest; });
+        if (!kinds.empty()) {
+            doing_ = fmt::format("composing {}", kinds.rbegin()->first);
+            try {
+                for (size_t input = 0; input < kInputs; ++input) ScrollAndTap(drive_, kinds.rbegin()->second[input]);
+            } catch (const UsageError&) {
+            }
+            Press("ComposePanel/Actions/Compose");
+            drive_.Wait(0.5f);
+            Press("ComposePanel/Prompt/Confirm");
+            drive_.Wait(2);
+            Press("ComposePanel/Done");
+        }
+        while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
+        if (kinds.empty()) return;
+    }
+}
+
+void TestPlayer::MakeRoom() {
+    // What was better is worn and three of a kind are composed by now: the rest is split, the lowest quality first,
+    // until the bag has room again.
+    for (int quality = 0; quality < kBest && EquipmentManager::EmptyCount() < kRoomInBag; ++quality) {
+        doing_ = fmt::format("splitting quality {}", quality);
+        if (!Press("EquPanel/Actions/Split")) return;
+        drive_.Wait(0.3f);
+        if (Press(fmt::format("SplitPanel/Quality{}", quality))) Press("SplitPanel/Split");
+        drive_.Wait(0.5f);
+        while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
+    }
+}
+
+void TestPlayer::HatchEgg() {
+    const std::vector<InterfaceItem> eggs = Controls({"PetPanel", "Eggs/Content"});
+    if (eggs.empty() || !Press(eggs.front().path)) return;
+    drive_.Wait(0.3f);
+    Press("PetPanel/Detail/Hatch");
+    drive_.Wait(0.3f);
+    // A hatched pet waits in its nest until it is tapped.
+    for (const InterfaceItem& nest : Controls({"PetPanel", "Nest_"})) Press(nest.path);
+}
+
+bool TestPlayer::SeeEnding() {
+    if (sawEnding_) return false;
+    const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
+    const bool guarded = std::ranges::any_of(kGuards, [](int guard) { return SetInfo::GetBossKillTime(guard) <= 0; });
+    if (!ending) return false;
+    if (guarded) {
+        // Her guards, once he can reach them and has not fallen to them lately.
+        const bool reached = std::ranges::find(road_, kEndingRoom) - road_.begin() <= OpenRooms();
+        if (!reached || (deathRoom_ == kEndingRoom && Seconds() - lastDeath_ < kGuardRetrySeconds)) return false;
+        for (int guard : kGuards)
+            if (SetInfo::GetBossKillTime(guard) <= 0) {
+                doing_ = fmt::format("fighting the guard {}", guard);
+                Fight(kEndingRoom, guard);
+                return true;
+            }
+    }
+    doing_ = "walking up to the princess";
+    if (RoomOfHero() != kEndingRoom)
+        Travel(kEndingRoom);
+    else
+        Steer(ending->Position());
+    return true;
+}
+
+bool TestPlayer::PayBridge() {
+    const int open = OpenRooms();
+    if (open + 1 >= int(road_.size())) return false;
+    const RoomData* next = Bridge(road_[open + 1]);
+    if (!next || SetInfo::Coin_Count() < next->need - next->curry) return false;
+    if (Tasked(TaskType::开启转盘) && SetInfo::Coin_Count() >= wheelPrice_) return false;  // The wheel first.
+    const int from = road_.at(open), to = road_.at(open + 1);
+    doing_ = fmt::format("paying the bridge to room {}", to);
+    if (RoomOfHero() != from || Flat(RoomAt(from).Position(), Hero().Position()) > kInRoom) {
+        Travel(from);
+        return true;
+    }
+    Cross(*RoomAt(to).doors.front(), true);
+    return true;
+}
+
+bool TestPlayer::GoToTask() {
+    const TaskMsg* task = TasksManager::GetTask();
+    if (!task || SetInfo::PlayerLevel() < task->taskLevel) return false;
+    const auto reachable = [&](int room) { return std::ranges::find(road_, room) - road_.begin() <= OpenRooms(); };
+    if (task->taskType == TaskType::击杀指定怪物 && reachable(task->targetID / 100000)) {
+        doing_ = fmt::format("hunting {} for task {}", task->targetID, task->taskID);
+        Fight(task->targetID / 100000, task->targetID);
+        return true;
+    }
+    const Ref<Object> target = TaskTool::getArrarPos(task->arrawTarget);
+    if (!target) return false;
+    for (int id : road_)
+        if (target == Ref<Object>(RoomAt(id).Owner())) {
+            if (task->taskType != TaskType::击杀怪物 || !reachable(id)) return false;
+            doing_ = fmt::format("killing in room {} for task {}", id, task->taskID);
+            Fight(id, 0);
+            return true;
+        }
+    if (target == Ref<Object>(Hero().Owner())) return false;
+    if (task->taskType == TaskType::开启转盘 && SetInfo::Coin_Count() < wheelPrice_) return false;
+    // A visit that has not done it gives way to play for a while, and is tried again.
+    if (task->taskID != visited_.first) visited_ = {task->taskID, Seconds()};
+    if (std::fmod(Seconds() - visited_.second, kRevisitSeconds) > kVisitSeconds) return false;
+    doing_ = fmt::format("visiting {} for task {}", target->Name(), task->taskID);
+    Visit(*target);
+    return true;
+}
+
+void TestPlayer::Visit(Object& keeper) {
+    if (RoomOfHero() != 0) {
+        Travel(0);
+        return;
+    }
+    // He talks when the hero walks up to him: from a few steps off, once more each time.
+    const Vec3 before = keeper.Position() + Normalized(WithY(RoomAt(0).Position() - keeper.Position(), 0)) * 4.0f;
+    if (Flat(keeper.Position(), Hero().Position()) < 1.2f || visitStep_) {
+        visitStep_ = Flat(before, Hero().Position()) > 1;
+        Steer(before, 0.3f);
+    } else {
+        Steer(keeper.Position(), 0.3f);
+    }
+}
+
+void TestPlayer::Fight(int room, int enemy) {
+    if (RoomOfHero() != room || Flat(RoomAt(room).Position(), Hero().Position()) > kInRoom) {
+        Travel(room);
+        return;
+    }
+    Ref<Object> nearest;
+    for (Object* body : AllWithTag("Enemy")) {
+        const Ref<Enemy> foe = body->Get<Enemy>();
+        if (!foe || foe->isDie || Flat(body->Position(), RoomAt(room).Position()) > kInRoom) continue;
+        if (enemy && (!foe->Spwaner || foe->Spwaner->dropID != enemy)) continue;
+        if (!nearest || Flat(body->Position(), Hero().Position()) < Flat(nearest->Position(), Hero().Position()))
+            nearest = body;
+    }
+    if (!nearest) {
+        Steer(RoomAt(room).Position());
+        return;
+    }
+    const float reach = PlayerMessage::Attack_Distance() * 0.8f;
+    if (Flat(nearest->Position(), Hero().Position()) > reach)
+        Steer(nearest->Position());
+    else
+        drive_.Wait(kTurnSeconds);
+}
+
+void TestPlayer::Travel(int room) {
+    const auto index = [&](int id) { return int(std::ranges::find(road_, id) - road_.begin()); };
+    const int here = RoomOfHero(), from = index(here), to = index(room);
+    if (from == to) {
+        Steer(RoomAt(room).Position());
+        return;
+    }
+    doing_ += fmt::format(" (on the way from room {} to room {})", here, room);
+    // A town portal saves the walk: home from its room, and back to it from home while it stands open.
+    if (here == 0 && SetInfo::PortalOpend() && MapManager::instance->door &&
+        index(RoomOfPoint(SetInfo::Transmit())) <= to) {
+        doing_ += " by the portal";
+        Steer(MapManager::instance->door->Position());
+        return;
+    }
+    if (to == 0) {
+        Ref<Object> portal;
+        int portalAt = 0;
+        for (const Ref<NPCDoor>& door : MapManager::instance->Owner().GetAllInChildren<NPCDoor>())
+            if (door->mtype == NPCType::back2City && door->Owner().ActiveInScene()) {
+                const int at = index(RoomOfPoint(door->Position()));
+                if (at <= from && at > portalAt) portal = door->Owner(), portalAt = at;
+            }
+        if (portal && portalAt > 1) {
+            doing_ += " by the portal";
+            if (portalAt == from)
+                Steer(portal->Position());
+            else
+                Travel(road_.at(portalAt));
+            return;
+        }
+    }
+    // Over the bridge between this room and the next one that way; the bridge into a room is its first door.
+    const bool ahead = to > from;
+    Cross(*RoomAt(road_.at(ahead ? from + 1 : from)).doors.front(), ahead);
+}
+
+void TestPlayer::Cross(const Door& door, bool ahead) {
+    // Along its middle: aiming a little ahead on it brings him onto it from wherever he stands.
+    const float side = ahead ? 1 : -1;
+    const float along = door.Owner().ToLocal(Hero().Position()).z * side;
+    Steer(door.Owner().ToWorld({0, 0, side * (along < -2 ? along + 4 : 10)}), 0.3f);
+}
+
+void TestPlayer::Steer(Vec3 point, float seconds) {
+    const Vec3 way = point - Hero().Position();
+    if (!GameManager::instance->IsPlaying() || glm::length(Vec2(way.x, way.z)) < 0.5f) {
+        drive_.Wait(seconds);
+        return;
+    }
+    drive_.Drag(kThumb, kThumb + Normalized(Vec2(way.x, way.z)) * kStick, seconds);
+}
+
+bool TestPlayer::Press(std::string_view names) {
+    try {
+        drive_.Tap(GameTest::Path(names));
+    } catch (const UsageError&) {
+        return false;
+    }
+    drive_.Wait(0.1f);
+    return true;
+}
+
+}  // namespace talvor

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "shop/tasks/tasks_manager.h"
+
+namespace talvor {
+
+class Driver;
+class Door;
+struct RoomData;
+
+/// A player who starts from an empty save and plays by touch alone: the stick, taps and the back key. He may look at
+/// anything in the game to make up his mind, but he never stages, buys or watches a video. Each decision is one turn
+/// of `Turn`: what to do next, and then how to do it with his thumb. With TALVOR_PLAYER_TRACE set in the environment
+/// he tells standard error each new thing he does.
+///     TestPlayer player(Drive());
+///     ASSERT_TRUE(player.PlayUntil([] { return SetInfo::PlayerLevel() > 0; }, 120)) << player.Doing();
+class TestPlayer {
+public:
+    /// The first time he stood in a room.
+    struct Arrival {
+        int room = 0;
+        double seconds = 0;  ///< Of play.
+        int level = 0;       ///< As shown.
+        int deaths = 0;      ///< Until then.
+        int64_t coins = 0;
+    };
+
+    explicit TestPlayer(Driver& driver);
+
+    /// Plays until the condition holds, or for that long in all. False when the time ran out first.
+    bool PlayUntil(const std::function<bool()>& done, double seconds);
+
+    double Seconds() const;  ///< Of play so far.
+    int Deaths() const { return deaths_; }
+    const std::vector<Arrival>& Arrivals() const { return arrivals_; }
+    /// The seconds of play at which the hero first stood in that room; negative if never.
+    double ArrivedAt(int room) const;
+    /// The rooms of the road, in the order in which their bridges are met, home first.
+    static std::vector<int> Road();
+    /// How many of them are open.
+    static int OpenRooms();
+    /// Whether he has seen the ending, and when.
+    bool SawEnding() const { return sawEnding_; }
+    double EndingAt() const { return endingAt_; }
+    /// What he was doing last and where, for a failure message.
+    std::string Doing() const;
+    /// One line a room: arrival, level, deaths and coins.
+    std::string Table() const;
+
+private:
+    void Turn();
+    void Note();
+    // Each of these acts, and returns true, when it is the thing to do now.
+    bool FollowGuide();
+    bool Dismiss();
+    bool ClaimTask();
+    bool Rest();
+    bool Shop();
+    bool SeeEnding();
+    bool PayBridge();
+    bool GoToTask();
+
+    // On the screens that spend coins.
+    void BuySkills();
+    void WearAndUpgrade();
+    void HatchEgg();
+    void Compose();
+    void MakeRoom();
+    /// The coins he may spend now: all after a death, else what he does not need for the next bridge.
+    int64_t Budget() const;
+    /// Whether the current guide task asks for this, and is open.
+    static bool Tasked(TaskType type);
+
+    // Moving: each heads one stride that way.
+    void Fight(int room, int enemy);
+    void Visit(Object& keeper);
+    void Travel(int room);
+    /// Onto the bridge and over it: ahead is the way its room lies.
+    void Cross(const Door& door, bool ahead);
+    void Steer(Vec3 point, float seconds = 0.2f);
+    bool Press(std::string_view names);
+
+    static const RoomData* Bridge(int room);
+    int RoomOfHero() const;
+    int RoomOfPoint(Vec3 point) const;
+    int FarmingRoom() const;
+
+    Driver& drive_;
+    double start_ = 0;
+    std::vector<int> road_;
+    int deaths_ = 0, deathRoom_ = 0, lastRoom_ = 0;
+    bool sawEnding_ = false;
+    double endingAt_ = -1;
+    bool dead_ = false, resting_ = false, visitStep_ = false;
+    double lastDeath_ = -1e9, lastShop_ = -1e9;
+    int shopLevel_ = -1;
+    int64_t wheelPrice_ = 0;                 ///< As the wheel last showed it.
+    std::pair<int, double> visited_{-1, 0};  ///< The task that sent him to a keeper, and since when.
+    std::pair<double, float> restedFrom_;    ///< When he began to rest, and his health then.
+    std::set<std::string> acted_;            ///< The screens used since he last stood in the HUD.
+    std::vector<Arrival> arrivals_;
+    std::string doing_, traced_;
+};
+
+}  // namespace talvor
