@@ -4,6 +4,9 @@
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
 #include "core/util/mlog.h"
+#include "engine/scene/system.h"
+#include "engine/ui/element.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "world/map/map_manager.h"
 
@@ -13,6 +16,7 @@ namespace {
 constexpr size_t kSpareBars = 2;
 constexpr float kSmallNumber = 0.5f, kLargeNumber = 0.8f;
 constexpr float kAboveHero = 2, kAboveVictim = 5;
+constexpr float kFadeSeconds = 0.12f;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
 
 bool NameHas(const Component& part, std::string_view piece) {
@@ -25,9 +29,67 @@ void PutBack(std::deque<Ref<T>>& pool, T& thing) {
     thing.Owner().Active(false);
 }
 
+/// Runs after the late hooks, when every bar, label and number of the frame stands in its place.
+class ControlShelter final : public engine::System {
+public:
+    void Run(Phase phase) override {
+        if (phase == Phase::Late && BarManager::_instance) BarManager::_instance->FadeUnderControls();
+    }
+};
+
+/// What a floating thing shows: its rectangle and its children's, a text only as wide as it is written.
+Area Drawn(const Rect& rect) {
+    Area area = rect.ScreenArea();
+    if (const Ref<Text> text = rect.Get<Text>()) {
+        if (text->Value().empty()) return {};
+        const float local = rect.LocalArea().Size().x;
+        const float half = local > 0 ? text->PreferredWidth() * area.Size().x / local / 2 : 0;
+        const float centre = area.Centre().x;
+        area.min.x = std::max(area.min.x, centre - half);
+        area.max.x = std::min(area.max.x, centre + half);
+    }
+    return area;
+}
+
+Area Union(const Area& a, const Area& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(BarManager);
+
+void BarManager::OnCreate() {
+    _instance = this;
+    engine::Use<ControlShelter>();
+}
+
+void BarManager::FadeUnderControls() {
+    std::vector<Area> controls;
+    for (const Ref<Rect>& control : clearOf)
+        if (control && control->Owner().ActiveInScene() && control->Owner().Scale().x > 0)
+            controls.push_back(control->ScreenArea());
+    const float step = Clock::Delta() / kFadeSeconds;
+    const auto fade = [&](Object& item) {
+        const Ref<Rect> rect = item.Get<Rect>();
+        if (!item.ActiveInScene() || !rect || item.Get<BossBar>() || &item == &playerBar->Owner()) return;
+        Area drawn = Drawn(*rect);
+        for (int i = 0; i < item.ChildCount(); ++i)
+            if (const Ref<Rect> part = item.Child(i).Get<Rect>(); part && item.Child(i).ActiveInScene())
+                drawn = Union(drawn, Drawn(*part));
+        const bool under = !drawn.Empty() && std::ranges::any_of(controls, [&](const Area& control) {
+            return !drawn.Within(control).Empty();
+        });
+        const Ref<OpacityGroup> group = item.GetOrAdd<OpacityGroup>();
+        group->takesInput = false;
+        group->alpha = MoveTowards(group->alpha, under ? 0.0f : 1.0f, step);
+    };
+    for (int i = 0; i < Owner().ChildCount(); ++i)
+        if (&Owner().Child(i) != npcNameRoot.Get()) fade(Owner().Child(i));
+    for (int i = 0; i < npcNameRoot->ChildCount(); ++i) fade(npcNameRoot->Child(i));
+}
 
 void BarManager::Init() {
     MLog::LogError(fmt::format("Languag2e{}", SetInfo::Language_ID));

@@ -14,7 +14,8 @@ namespace talvor {
 class Crit;
 
 /// The layer of the canvas that floats over the world: life bars, name labels and rising numbers. It hands them out
-/// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves.
+/// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves. Whatever
+/// would slip under one of the HUD's controls fades out there, but for the hero's bar and the bosses'.
 class BarManager : public Behaviour {
 public:
     static inline Ref<BarManager> _instance;
@@ -30,6 +31,11 @@ public:
     Ref<OfflineBar> GetOffLineBar();
     /// A label, whose object also has the `Text`. One that names a level ("Lv") is grey.
     Ref<Rect> getNpcName(const std::string& name);
+
+    /// The HUD's controls, which nothing floats under. Each new HUD gives its own.
+    void KeepClearOf(std::vector<Ref<Rect>> controls) { clearOf = std::move(controls); }
+    /// Once a frame, after everything has been placed.
+    void FadeUnderControls();
 
     void ReBack(LifeBar& bar);
     void BossReBack(BossBar& bar);
@@ -54,7 +60,7 @@ private:
     template <class T>
     using Pool = std::deque<Ref<T>>;
 
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
     /// The oldest of the pool when more than `spare` wait, or else a new one, numbered when it has a `prefix`.
     template <class T>
     Ref<T> Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix = nullptr);
@@ -75,6 +81,7 @@ private:
     Pool<OfflineBar> offlines;
     Pool<EggBar> eggbars;
     int index = 0;
+    std::vector<Ref<Rect>> clearOf;
 };
 
 }  // namespace talvor

@@ -39,6 +39,7 @@ ENGINE_COMPONENT(NamedNPC);
 ENGINE_COMPONENT(NPC);
 ENGINE_COMPONENT(NPCNormal);
 ENGINE_COMPONENT(NPCDoor);
+ENGINE_COMPONENT(NamedPlace);
 
 void NamedNPC::OnEnable() {
     UpdateNamePos();
@@ -160,6 +161,15 @@ void NPCNormal::CheckDistance() {
 
 void NPCNormal::ShowBox() {
     ui->Position(LabelOnScreen() + kUp * kBubbleLift);
+}
+
+void NamedPlace::OnFirstFrame() {
+    LanguageManager::OnLanguageConfigFinish.Add(this, &NamedPlace::ShowName);
+    ShowName();
+}
+
+void NamedPlace::ShowName() {
+    Label(LanguageManager::GetTextByKey(nameID));
 }
 
 void NPCDoor::OnFirstFrame() {

@@ -83,6 +83,18 @@ private:
     Ref<Object> ui;  // His speech bubble.
 };
 
+/// A place that floats its name above it as the characters do, such as the launch pad.
+class NamedPlace : public NamedNPC {
+public:
+    LanguageKey nameID = LanguageKey::飞行挑战入口;
+    FIELDS(nameID);
+
+    void OnFirstFrame() override;
+
+private:
+    void ShowName();
+};
+
 /// An end of the town portal: `back2City` out in the world, `back2City2` at home.
 class NPCDoor : public NamedNPC {
 public:
