@@ -74,7 +74,8 @@ void BarManager::FadeUnderControls() {
     const float step = Clock::Delta() / kFadeSeconds;
     const auto fade = [&](Object& item) {
         const Ref<Rect> rect = item.Get<Rect>();
-        if (!item.ActiveInScene() || !rect || item.Get<BossBar>() || &item == &playerBar->Owner()) return;
+        const bool fixed = &item == &playerBar->Owner() || (item.Get<BossBar>() && !MapManager::instance);
+        if (!item.ActiveInScene() || !rect || fixed) return;
         Area drawn = Drawn(*rect);
         for (int i = 0; i < item.ChildCount(); ++i)
             if (const Ref<Rect> part = item.Child(i).Get<Rect>(); part && item.Child(i).ActiveInScene())
