@@ -18,6 +18,7 @@ namespace {
 constexpr float kCallDistance = 12, kLeaveDistance = 20;
 constexpr float kBubbleLift = 35;
 constexpr float kLabelRange = 50;
+constexpr Vec3 kOffScreen{-1000, -1000, 0};
 
 const std::map<NPCType, UIPanelType> kPanels{
     {NPCType::Skill_All, UIPanelType::SkillPanel},
@@ -70,8 +71,7 @@ void NamedNPC::HandBackLabel() {
 Vec3 NamedNPC::LabelOnScreen() const {
     const Vec3 point = Camera::Main()->WorldToScreen(worldPosition);
     // What is behind the camera would be mirrored into the picture, and a level shot sees names rooms away.
-    const Vec3 offScreen{-1000, -1000, 0};
-    return point.z > 0 && point.z < kLabelRange ? Vec3(point.x, point.y, 0) : offScreen;
+    return point.z > 0 && point.z < kLabelRange ? Vec3(point.x, point.y, 0) : kOffScreen;
 }
 
 bool NPC::istolked() const {
@@ -166,6 +166,12 @@ void NPCNormal::ShowBox() {
 void NamedPlace::OnFirstFrame() {
     LanguageManager::OnLanguageConfigFinish.Add(this, &NamedPlace::ShowName);
     ShowName();
+}
+
+void NamedPlace::OnLateFrame() {
+    if (!nemaLabel) return;
+    UpdateNamePos();  // The portal moves between home and the sky.
+    nemaLabel->Position(Owner().WorldScale().x > 0 ? LabelOnScreen() : kOffScreen);
 }
 
 void NamedPlace::ShowName() {

@@ -83,13 +83,15 @@ private:
     Ref<Object> ui;  // His speech bubble.
 };
 
-/// A place that floats its name above it as the characters do, such as the launch pad.
+/// A place that floats its name above it as the characters do, such as the launch pad. Its name hides while the place
+/// is shrunk to nothing, as the portal is on a journey.
 class NamedPlace : public NamedNPC {
 public:
     LanguageKey nameID = LanguageKey::飞行挑战入口;
     FIELDS(nameID);
 
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
 private:
     void ShowName();
