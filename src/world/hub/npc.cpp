@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kCallDistance = 12, kLeaveDistance = 20;
 constexpr float kBubbleLift = 35;
-constexpr float kLabelRange = 50;
 constexpr Vec3 kOffScreen{-1000, -1000, 0};
 
 const std::map<NPCType, UIPanelType> kPanels{
@@ -68,10 +67,10 @@ void NamedNPC::HandBackLabel() {
     nemaLabel = nullptr;
 }
 
-Vec3 NamedNPC::LabelOnScreen() const {
+Vec3 NamedNPC::LabelOnScreen(float range) const {
     const Vec3 point = Camera::Main()->WorldToScreen(worldPosition);
     // What is behind the camera would be mirrored into the picture, and a level shot sees names rooms away.
-    return point.z > 0 && point.z < kLabelRange ? Vec3(point.x, point.y, 0) : kOffScreen;
+    return point.z > 0 && point.z < range ? Vec3(point.x, point.y, 0) : kOffScreen;
 }
 
 bool NPC::istolked() const {
@@ -171,7 +170,7 @@ void NamedPlace::OnFirstFrame() {
 void NamedPlace::OnLateFrame() {
     if (!nemaLabel) return;
     UpdateNamePos();  // The portal moves between home and the sky.
-    nemaLabel->Position(Owner().WorldScale().x > 0 ? LabelOnScreen() : kOffScreen);
+    nemaLabel->Position(Owner().WorldScale().x > 0 ? LabelOnScreen(range) : kOffScreen);
 }
 
 void NamedPlace::ShowName() {

@@ -32,7 +32,9 @@ protected:
     /// Takes a fresh label, without a dot.
     void Label(const std::string& text);
     void HandBackLabel();
-    Vec3 LabelOnScreen() const;
+    /// Off the screen beyond `range` of the camera.
+    Vec3 LabelOnScreen(float range = kLabelRange) const;
+    static constexpr float kLabelRange = 50;
 
 private:
     Vec3 worldPosition;
@@ -88,7 +90,8 @@ private:
 class NamedPlace : public NamedNPC {
 public:
     LanguageKey nameID = LanguageKey::飞行挑战入口;
-    FIELDS(nameID);
+    float range = kLabelRange;  ///< How far from the camera the name still shows.
+    FIELDS(nameID, range);
 
     void OnFirstFrame() override;
     void OnLateFrame() override;
