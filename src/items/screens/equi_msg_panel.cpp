@@ -187,7 +187,7 @@ void EquiMsgPanel::ShowSkill(const Equipment& equipment) {
     skillIcon->sprite = Load<Sprite>(skill->IconPath());
     skillIcon->color = locked ? kLockedTint : kWhite;
     skillLock->Active(locked);
-    skill_Name->Value(locked ? fmt::format("{}({})", skill->SkillName(), unlock) : SkillTitle(*skill, level));
+    skill_Name->Value(locked ? fmt::format("{} ({})", skill->SkillName(), unlock) : SkillTitle(*skill, level));
     skill_Msg->Value(SkillDescription(*skill, std::max(level, 1), "077FFF"));
 }
 
