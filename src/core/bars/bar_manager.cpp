@@ -17,6 +17,8 @@ constexpr size_t kSpareBars = 2;
 constexpr float kSmallNumber = 0.5f, kLargeNumber = 0.8f;
 constexpr float kAboveHero = 2, kAboveVictim = 5;
 constexpr float kFadeSeconds = 0.12f;
+// The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
+constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
 
 bool NameHas(const Component& part, std::string_view piece) {
@@ -37,13 +39,19 @@ public:
     }
 };
 
-/// What a floating thing shows: its rectangle and its children's, a text only as wide as it is written.
-Area Drawn(const Rect& rect) {
-    Area area = rect.ScreenArea();
-    if (const Ref<Text> text = rect.Get<Text>()) {
-        if (text->Value().empty()) return {};
-        const float local = rect.LocalArea().Size().x;
-        const float half = local > 0 ? text->PreferredWidth() * area.Size().x / local / 2 : 0;
+/// What a floating thing shows of one rectangle: all of it, or of a text only as wide as it is written.
+template <class Part>
+Area Drawn(Part& part) {
+    const Text* text = part.text.Get();
+    if (text && text->Value().empty()) return {};
+    Area area = part.rect->ScreenArea();
+    if (text) {
+        if (part.measured != text->Value()) {
+            part.measured = text->Value();
+            part.width = text->PreferredWidth();
+        }
+        const float local = part.rect->LocalArea().Size().x;
+        const float half = local > 0 ? part.width * area.Size().x / local / 2 : 0;
         const float centre = area.Centre().x;
         area.min.x = std::max(area.min.x, centre - half);
         area.max.x = std::min(area.max.x, centre + half);
@@ -66,26 +74,44 @@ void BarManager::OnCreate() {
     engine::Use<ControlShelter>();
 }
 
+BarManager::Floating& BarManager::FloatingOf(Object& item) {
+    Floating& known = floating[&item];
+    if (!known.parts.empty() && known.parts.front().rect && known.group) return known;
+    known = {};
+    const auto add = [&](Object& part) {
+        if (const Ref<Rect> rect = part.Get<Rect>()) known.parts.push_back({rect, part.Get<Text>()});
+    };
+    add(item);
+    for (int i = 0; i < item.ChildCount(); ++i) add(item.Child(i));
+    known.group = item.GetOrAdd<OpacityGroup>();
+    known.group->takesInput = false;
+    known.boss = bool(item.Get<BossBar>());
+    return known;
+}
+
 void BarManager::FadeUnderControls() {
-    std::vector<Area> controls;
-    for (const Ref<Rect>& control : clearOf)
-        if (control && control->Owner().ActiveInScene() && control->Owner().Scale().x > 0)
-            controls.push_back(control->ScreenArea());
-    const float step = Clock::Delta() / kFadeSeconds;
+    if (Clock::Frame() % kFramesBetweenFades != 0) return;
+    int64_t turn = Clock::Frame() / kFramesBetweenFades;
+    if (turn % kFadesBetweenLooks == 0) {
+        controls.clear();
+        for (const Ref<Rect>& control : clearOf)
+            if (control && control->Owner().ActiveInScene() && control->Owner().Scale().x > 0)
+                controls.push_back(control->ScreenArea());
+    }
+    const float step = Clock::Delta() * kFramesBetweenFades / kFadeSeconds;
     const auto fade = [&](Object& item) {
-        const Ref<Rect> rect = item.Get<Rect>();
-        const bool fixed = &item == &playerBar->Owner() || (item.Get<BossBar>() && !MapManager::instance);
-        if (!item.ActiveInScene() || !rect || fixed) return;
-        Area drawn = Drawn(*rect);
-        for (int i = 0; i < item.ChildCount(); ++i)
-            if (const Ref<Rect> part = item.Child(i).Get<Rect>(); part && item.Child(i).ActiveInScene())
-                drawn = Union(drawn, Drawn(*part));
-        const bool under = !drawn.Empty() && std::ranges::any_of(controls, [&](const Area& control) {
-            return !drawn.Within(control).Empty();
-        });
-        const Ref<OpacityGroup> group = item.GetOrAdd<OpacityGroup>();
-        group->takesInput = false;
-        group->alpha = MoveTowards(group->alpha, under ? 0.0f : 1.0f, step);
+        if (!item.ActiveInScene() || &item == &playerBar->Owner()) return;
+        Floating& known = FloatingOf(item);
+        if (known.parts.empty() || (known.boss && !MapManager::instance)) return;
+        if (turn++ % kFadesBetweenLooks == 0) {
+            Area drawn;
+            for (Part& part : known.parts)
+                if (part.rect && part.rect->Owner().ActiveInScene()) drawn = Union(drawn, Drawn(part));
+            known.under = !drawn.Empty() && std::ranges::any_of(controls, [&](const Area& control) {
+                return !drawn.Within(control).Empty();
+            });
+        }
+        known.group->alpha = MoveTowards(known.group->alpha, known.under ? 0.0f : 1.0f, step);
     };
     for (int i = 0; i < Owner().ChildCount(); ++i)
         if (&Owner().Child(i) != npcNameRoot.Get()) fade(Owner().Child(i));

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 
 #include "core/bars/life_bar.h"
+#include "engine/ui/geometry.h"
 
 namespace engine {
 struct Font;
+class OpacityGroup;
 class Rect;
+class Text;
 }  // namespace engine
 
 namespace talvor {
@@ -83,6 +87,22 @@ private:
     Pool<EggBar> eggbars;
     int index = 0;
     std::vector<Ref<Rect>> clearOf;
+    std::vector<Area> controls;  ///< Where they were at the last look.
+    /// What a floating thing is drawn of, found the first time it shows: pooled things come back again and again.
+    struct Part {
+        Ref<Rect> rect;
+        Ref<Text> text;
+        std::string measured;  ///< The text when its width was last measured.
+        float width = 0;
+    };
+    struct Floating {
+        std::vector<Part> parts;  ///< Its own rectangle first, then its children's.
+        Ref<OpacityGroup> group;
+        bool boss = false;
+        bool under = false;  ///< At the last look.
+    };
+    std::unordered_map<const Object*, Floating> floating;
+    Floating& FloatingOf(Object& item);
 };
 
 }  // namespace talvor
