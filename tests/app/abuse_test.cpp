@@ -2,6 +2,7 @@
 
 #include "combat/hero/player_controller.h"
 #include "combat/spawning/enemy_manager.h"
+#include "core/panels/dialog_panel.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "engine/scene/input.h"
@@ -103,7 +104,9 @@ protected:
 
     std::string Status() { return Drive().State().At("status").text; }
     std::string Scene() { return Drive().State().At("scene").text; }
-    bool Steering() { return Scene() == "Editor_0" && Status() == "playing" && TopPanel() == "GamePanel"; }
+    bool Steering() {
+        return Scene() == "Editor_0" && Status() == "playing" && TopPanel() == "GamePanel" && !DialogPanel::IsOpen();
+    }
 
     /// What a player does to get the hero back: back, a tap in the middle for a dialogue, and patience.
     bool Recover() {

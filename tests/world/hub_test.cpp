@@ -3,7 +3,9 @@
 #include "combat/loot/drop_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/element.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "items/store/equipment_manager.h"
 #include "shop/tasks/task_tool.h"
 #include "tests/world/story_test.h"
@@ -22,6 +24,15 @@ protected:
                 NPCManager::UnlockNpc(keeper, true);
         });
         StartPlaying();
+    }
+    /// The name that floats over a character or a place, and how much of it shows.
+    static std::optional<float> Label(std::string_view text) {
+        for (const Object* label : FindObject("NPCNameRoot")->Children())
+            if (label->ActiveInScene() && label->Get<Text>()->Value() == text) {
+                const Ref<OpacityGroup> group = label->Get<OpacityGroup>();
+                return group ? group->alpha : 1.0f;
+            }
+        return std::nullopt;
     }
     static Object& Keeper(const std::string& name) { return *Room(0).Find("Npc (" + name + ") Variant(Clone)"); }
     static bool HasDot(const std::string& name) {
@@ -59,10 +70,24 @@ TEST_F(HubTest, EachKeeperTalksOnceAndOpensHisPanel) {
     }
 }
 
+TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
+    Begin(2);
+    // From the start the launch pad's name would lie beside the settings button, and the talent keeper's under the bag.
+    EXPECT_EQ(Label("Ring Flight"), 0.0f);
+    EXPECT_EQ(Label("Talents"), 0.0f);
+    EXPECT_EQ(Label("Lucky Wheel"), 1.0f);
+    EXPECT_FALSE(Shows("Ring Flight"));
+    ASSERT_TRUE(WalkTo({0, 0, 13}));
+    ASSERT_TRUE(WalkTo({8, 0, 13}));
+    Wait(2);
+    EXPECT_EQ(Label("Ring Flight"), 1.0f);
+    EXPECT_TRUE(Shows("Ring Flight"));
+}
+
 TEST_F(HubTest, AGateOpensAtALevelUpAndDotsFollowWhatCanBeDone) {
     Begin(2);
     EXPECT_FALSE(FindObject("TestEquipment(Clone)"));
-    EXPECT_TRUE(Shows("Lv.4 to unlock"));
+    EXPECT_TRUE(Label("Lv.4 to unlock"));
     EXPECT_FALSE(Approach(
         Keeper("宝箱").Position(), [] { return !Playing(); }, 5));
 

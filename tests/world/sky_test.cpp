@@ -259,6 +259,32 @@ TEST_F(Sky, EveryIslandHoldsItsBossAndRewardAndIsCheapToDraw) {
     EXPECT_TRUE(GroundManager::instance->watchVideoTemp);
 }
 
+TEST_F(Sky, AtTakeOffTheRiderLeavesTheFloorAndTheCameraIsBehindAndAboveHim) {
+    StartAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    float floor = 0;
+    const Vec3 outwards = Hero().Position() * 2.0f - Island(kCoins).Position();
+    int frames = 0;
+    // He walks off the edge and flies straight on, the stick held, for half a second.
+    ASSERT_TRUE(WalkTowards(outwards, [&] {
+        if (Landed()) {
+            floor = Hero().Position().y;
+            EXPECT_EQ(frames, 0) << "he landed again";
+            return false;
+        }
+        const Vec3 hero = Hero().Position(), camera = CameraFllow::_instance->Owner().Position();
+        if (frames == 0) {
+            EXPECT_NEAR(Hero().Find("Flight")->Position().y, floor, 0.05f);
+        }
+        EXPECT_GT(camera.y - hero.y, 4) << frames;
+        EXPECT_LT(Dot(camera - hero, Hero().Forward()), -8) << frames;
+        return ++frames >= 30;
+    }));
+    Wait(1);
+    EXPECT_NEAR(Hero().Find("Flight")->LocalPosition().y, -1.2f, 0.01f);
+}
+
 TEST_F(Sky, RoundTripsLeaveNothingBehind) {
     StartAtLevel(9);
     ExpectNoGrowth([&] {

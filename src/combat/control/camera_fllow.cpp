@@ -44,6 +44,11 @@ void CameraFllow::ToPlay() {
     fill = 1;
 }
 
+void CameraFllow::Chase() {
+    Position(ChasePlace());
+    LookAtFlyer();
+}
+
 void CameraFllow::Straighten(float seconds) {
     lookAt = false;
     TweenRotation(Owner(), LookRotation(-offsetPlay), seconds);
@@ -82,9 +87,8 @@ Routine CameraFllow::MoveCamera() {
 void CameraFllow::OnLateFrame() {
     if (isSkill || !player) return;
     if (fly) {
-        const Vec3 target = player->Rotation() * Vec3(flyPos.x, flyPos.y, -flyDistance);
-        Glide(Owner(), player->Position() + target, kFlightGlide);
-        Owner().LookAt(player->Position() + player->Up() * flyHeight.y);
+        Glide(Owner(), ChasePlace(), kFlightGlide);
+        LookAtFlyer();
         return;
     }
     offset = Lerp(offsetIdle, offsetPlay, fill);

@@ -37,6 +37,8 @@ public:
     void ToPlay();
     /// Jumps to its place, as after the hero has been moved.
     void ResetPoint() { Position(player->Position() + offset); }
+    /// Jumps behind and above the flyer, as at a take-off, rather than swing through him from the ground view.
+    void Chase();
     /// Stops turning after the hero, and swings round to look north at the pitch of play.
     void Straighten(float seconds);
     /// Follows `pos` from now on, without turning. Pass the hero to come back.
@@ -49,6 +51,8 @@ public:
 private:
     void OnCreate() override;
     Routine MoveCamera();
+    Vec3 ChasePlace() const { return player->Position() + player->Rotation() * Vec3(flyPos.x, flyPos.y, -flyDistance); }
+    void LookAtFlyer() { Owner().LookAt(player->Position() + player->Up() * flyHeight.y); }
 };
 
 /// Glides after a target, keeping the offset that it has at its first frame.

@@ -4,6 +4,9 @@
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
 #include "core/util/mlog.h"
+#include "engine/scene/system.h"
+#include "engine/ui/element.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "world/map/map_manager.h"
 
@@ -13,6 +16,9 @@ namespace {
 constexpr size_t kSpareBars = 2;
 constexpr float kSmallNumber = 0.5f, kLargeNumber = 0.8f;
 constexpr float kAboveHero = 2, kAboveVictim = 5;
+constexpr float kFadeSeconds = 0.12f;
+// The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
+constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
 
 bool NameHas(const Component& part, std::string_view piece) {
@@ -25,9 +31,92 @@ void PutBack(std::deque<Ref<T>>& pool, T& thing) {
     thing.Owner().Active(false);
 }
 
+/// Runs after the late hooks, when every bar, label and number of the frame stands in its place.
+class ControlShelter final : public engine::System {
+public:
+    void Run(Phase phase) override {
+        if (phase == Phase::Late && BarManager::_instance) BarManager::_instance->FadeUnderControls();
+    }
+};
+
+/// What a floating thing shows of one rectangle: all of it, or of a text only as wide as it is written.
+template <class Part>
+Area Drawn(Part& part) {
+    const Text* text = part.text.Get();
+    if (text && text->Value().empty()) return {};
+    Area area = part.rect->ScreenArea();
+    if (text) {
+        if (part.measured != text->Value()) {
+            part.measured = text->Value();
+            part.width = text->PreferredWidth();
+        }
+        const float local = part.rect->LocalArea().Size().x;
+        const float half = local > 0 ? part.width * area.Size().x / local / 2 : 0;
+        const float centre = area.Centre().x;
+        area.min.x = std::max(area.min.x, centre - half);
+        area.max.x = std::min(area.max.x, centre + half);
+    }
+    return area;
+}
+
+Area Union(const Area& a, const Area& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(BarManager);
+
+void BarManager::OnCreate() {
+    _instance = this;
+    engine::Use<ControlShelter>();
+}
+
+BarManager::Floating& BarManager::FloatingOf(Object& item) {
+    Floating& known = floating[&item];
+    if (!known.parts.empty() && known.parts.front().rect && known.group) return known;
+    known = {};
+    const auto add = [&](Object& part) {
+        if (const Ref<Rect> rect = part.Get<Rect>()) known.parts.push_back({rect, part.Get<Text>()});
+    };
+    add(item);
+    for (int i = 0; i < item.ChildCount(); ++i) add(item.Child(i));
+    known.group = item.GetOrAdd<OpacityGroup>();
+    known.group->takesInput = false;
+    known.boss = bool(item.Get<BossBar>());
+    return known;
+}
+
+void BarManager::FadeUnderControls() {
+    if (Clock::Frame() % kFramesBetweenFades != 0) return;
+    int64_t turn = Clock::Frame() / kFramesBetweenFades;
+    if (turn % kFadesBetweenLooks == 0) {
+        controls.clear();
+        for (const Ref<Rect>& control : clearOf)
+            if (control && control->Owner().ActiveInScene() && control->Owner().Scale().x > 0)
+                controls.push_back(control->ScreenArea());
+    }
+    const float step = Clock::Delta() * kFramesBetweenFades / kFadeSeconds;
+    const auto fade = [&](Object& item) {
+        if (!item.ActiveInScene() || &item == &playerBar->Owner()) return;
+        Floating& known = FloatingOf(item);
+        if (known.parts.empty() || (known.boss && !MapManager::instance)) return;
+        if (turn++ % kFadesBetweenLooks == 0) {
+            Area drawn;
+            for (Part& part : known.parts)
+                if (part.rect && part.rect->Owner().ActiveInScene()) drawn = Union(drawn, Drawn(part));
+            known.under = !drawn.Empty() && std::ranges::any_of(controls, [&](const Area& control) {
+                return !drawn.Within(control).Empty();
+            });
+        }
+        known.group->alpha = MoveTowards(known.group->alpha, known.under ? 0.0f : 1.0f, step);
+    };
+    for (int i = 0; i < Owner().ChildCount(); ++i)
+        if (&Owner().Child(i) != npcNameRoot.Get()) fade(Owner().Child(i));
+    for (int i = 0; i < npcNameRoot->ChildCount(); ++i) fade(npcNameRoot->Child(i));
+}
 
 void BarManager::Init() {
     MLog::LogError(fmt::format("Languag2e{}", SetInfo::Language_ID));

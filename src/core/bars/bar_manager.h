@@ -1,12 +1,16 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 
 #include "core/bars/life_bar.h"
+#include "engine/ui/geometry.h"
 
 namespace engine {
 struct Font;
+class OpacityGroup;
 class Rect;
+class Text;
 }  // namespace engine
 
 namespace talvor {
@@ -14,7 +18,9 @@ namespace talvor {
 class Crit;
 
 /// The layer of the canvas that floats over the world: life bars, name labels and rising numbers. It hands them out
-/// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves.
+/// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves. Whatever
+/// would slip under one of the HUD's controls fades out there, but for the hero's bar and the sky's boss bar, which
+/// have places of their own.
 class BarManager : public Behaviour {
 public:
     static inline Ref<BarManager> _instance;
@@ -30,6 +36,11 @@ public:
     Ref<OfflineBar> GetOffLineBar();
     /// A label, whose object also has the `Text`. One that names a level ("Lv") is grey.
     Ref<Rect> getNpcName(const std::string& name);
+
+    /// The HUD's controls, which nothing floats under. Each new HUD gives its own.
+    void KeepClearOf(std::vector<Ref<Rect>> controls) { clearOf = std::move(controls); }
+    /// Once a frame, after everything has been placed.
+    void FadeUnderControls();
 
     void ReBack(LifeBar& bar);
     void BossReBack(BossBar& bar);
@@ -54,7 +65,7 @@ private:
     template <class T>
     using Pool = std::deque<Ref<T>>;
 
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
     /// The oldest of the pool when more than `spare` wait, or else a new one, numbered when it has a `prefix`.
     template <class T>
     Ref<T> Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix = nullptr);
@@ -75,6 +86,23 @@ private:
     Pool<OfflineBar> offlines;
     Pool<EggBar> eggbars;
     int index = 0;
+    std::vector<Ref<Rect>> clearOf;
+    std::vector<Area> controls;  ///< Where they were at the last look.
+    /// What a floating thing is drawn of, found the first time it shows: pooled things come back again and again.
+    struct Part {
+        Ref<Rect> rect;
+        Ref<Text> text;
+        std::string measured;  ///< The text when its width was last measured.
+        float width = 0;
+    };
+    struct Floating {
+        std::vector<Part> parts;  ///< Its own rectangle first, then its children's.
+        Ref<OpacityGroup> group;
+        bool boss = false;
+        bool under = false;  ///< At the last look.
+    };
+    std::unordered_map<const Object*, Floating> floating;
+    Floating& FloatingOf(Object& item);
 };
 
 }  // namespace talvor

@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "items/skills/skill_message.h"
 #include "items/store/equipment_manager.h"
@@ -54,6 +55,11 @@ void GamePanel::OnFirstFrame() {
     SetInfo::OnCoinChanged.Add(this, &GamePanel::UpdateCoinLabel);
     EquipmentManager::OnItemUpdate.Add(this, &GamePanel::ChanedBagItems);
     LanguageManager::OnLanguageConfigFinish.Add(this, [this] { UpdateExp(SetInfo::Experience()); });
+
+    std::vector<Ref<Rect>> controls{CoinBar->Get<Rect>(), GemBar->Get<Rect>(), head->Get<Rect>(),
+                                    Owner().Find("Hero")->Get<Rect>()};
+    for (const Ref<Button>& button : Owner().GetAllInChildren<Button>(true)) controls.push_back(button->Get<Rect>());
+    BarManager::_instance->KeepClearOf(std::move(controls));
 
     button_Bag->OnClick.Add([] { OpenWithClick(UIPanelType::EquPanel); });
     button_Skill->OnClick.Add([] { OpenWithClick(UIPanelType::SkillPanel); });

@@ -132,7 +132,7 @@ void EquiMsgPanel::ShowItem(const OwnedItem& equipment) {
     Text_Quality->Value(QualityName(item.quality));
     Text_Quality->color = colors.at(int(item.quality));
 
-    matCoin->Value(fmt::format("c{}", Store::GetCoinCount(item)));
+    matCoin->Value("c" + Number2StringUtils::FormatCurrency(Store::GetCoinCount(item), 2));
     fullMats = matItem->ShowUpgradeCost(item);
     fullCoins = SetInfo::Coin_Count() >= Store::GetCoinCount(item);
 
@@ -187,7 +187,7 @@ void EquiMsgPanel::ShowSkill(const Equipment& equipment) {
     skillIcon->sprite = Load<Sprite>(skill->IconPath());
     skillIcon->color = locked ? kLockedTint : kWhite;
     skillLock->Active(locked);
-    skill_Name->Value(locked ? fmt::format("{}({})", skill->SkillName(), unlock) : SkillTitle(*skill, level));
+    skill_Name->Value(locked ? fmt::format("{} ({})", skill->SkillName(), unlock) : SkillTitle(*skill, level));
     skill_Msg->Value(SkillDescription(*skill, std::max(level, 1), "077FFF"));
 }
 

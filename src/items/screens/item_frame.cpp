@@ -9,7 +9,7 @@ namespace talvor {
 namespace {
 
 /// Counts up to this are written in full.
-constexpr int64_t kLongestCount = 99'999;
+constexpr int64_t kLongestCount = 9'999;
 
 }  // namespace
 
@@ -21,7 +21,11 @@ void ItemFrame::Show(const Equipment& item) {
 
 void ItemFrame::ShowReward(int id, int64_t number) {
     if (item_id::IsEquipment(id)) return Show(id, LevelText(number));
-    Show(id, number > kLongestCount ? Number2StringUtils::FormatCurrency(number, 1) : std::to_string(number));
+    Show(id, CountText(number));
+}
+
+std::string ItemFrame::CountText(int64_t count) {
+    return count > kLongestCount ? Number2StringUtils::FormatCurrency(count, 1) : std::to_string(count);
 }
 
 void ItemFrame::Show(int id, std::string caption) {

@@ -26,6 +26,8 @@ public:
     /// An empty frame, with a hint of what belongs in it.
     void Clear(Asset<Sprite> hint = {});
 
+    /// A count as every frame writes it: in full up to four digits, and shortened ("50K") from there.
+    static std::string CountText(int64_t count);
     static const Equipment& Definition(int id);
     static Asset<Sprite> IconOf(int id);
     static Asset<Sprite> FrameOf(EquipmentQuality quality);

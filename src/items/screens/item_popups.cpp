@@ -3,6 +3,7 @@
 #include "combat/hero/player_message.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/language_manager.h"
+#include "core/text/number2_string_utils.h"
 #include "engine/core/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -94,7 +95,7 @@ void ShowMessage::ShowItem(const Equipment& item) {
     Text_Msg->Value(item.Describes());
     icon->sprite = ItemFrame::IconOf(item.id);
     const int price = EquipmentManager::GetCoinCount(item);
-    matItems.at(0)->ShowMat(item_id::kCoins, std::to_string(price));
+    matItems.at(0)->ShowMat(item_id::kCoins, Number2StringUtils::FormatCurrency(price, 2));
     const bool enoughFragments = matItems.at(1)->ShowUpgradeCost(item);
     button_update->Interactable(enoughFragments && SetInfo::Coin_Count() >= price);
     if (item.itemType == ItemsType::装备碎片) ShowMaterail(item);

@@ -19,7 +19,7 @@ void PackContents::OnCreate() {
     const std::vector<Ref<ItemFrame>> frames = Owner().GetAllInChildren<ItemFrame>();
     size_t used = 0;
     for (int item : contents.items)
-        frames.at(used++)->Show(item, contents.countOfEach > 1 ? std::to_string(contents.countOfEach) : "");
+        frames.at(used++)->Show(item, contents.countOfEach > 1 ? ItemFrame::CountText(contents.countOfEach) : "");
     if (contents.gems) frames.at(used++)->ShowReward(item_id::kGems, contents.gems);
     if (contents.coins) frames.at(used++)->ShowReward(item_id::kCoins, contents.coins);
     while (used < frames.size()) frames[used++]->Owner().Active(false);

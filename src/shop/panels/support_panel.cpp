@@ -94,7 +94,16 @@ void SupportPanel::SetBuyItem() {
         pager->Active(showItems.size() > 1);
     ShowPlace();
     Choose(showItems.front());
+    PlaceClose(Card(showItems.front()));
     GameManager::shopPath = ShopPath::none;
+}
+
+void SupportPanel::PlaceClose(const Object& card) {
+    const Ref<Rect> close = button_Close->Get<Rect>();
+    if (!closeAt) closeAt = close->At();
+    Vec2 largest{0, 0};
+    for (const Object* each : cards->Children()) largest = glm::max(largest, each->Get<Rect>()->Size());
+    close->At(*closeAt - (largest - card.Get<Rect>()->Size()) / 2.0f);
 }
 
 void SupportPanel::Choose(int product) {

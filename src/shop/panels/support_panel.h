@@ -27,6 +27,8 @@ private:
     void MoveItems(bool left);
     void ShowPlace();
     void Choose(int product);
+    /// Puts the close button on the corner of the card, whose size depends on the page.
+    void PlaceClose(const Object& card);
     void Buy();
     void BuyGiftsBack(int product);
     void BuyError(int product);
@@ -37,6 +39,7 @@ private:
     int showindex = 0;
     int buyIndex = 7;
     std::optional<Vec2> startpos;
+    std::optional<Vec2> closeAt;  ///< Where the template puts it: at the corner of the largest card.
 
     Ref<Object> cards, pointRoot;
     Ref<Button> button_Close, button_Buy, button_sub, button_L, button_R;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kCallDistance = 12, kLeaveDistance = 20;
 constexpr float kBubbleLift = 35;
-constexpr float kLabelRange = 50;
+constexpr Vec3 kOffScreen{-1000, -1000, 0};
 
 const std::map<NPCType, UIPanelType> kPanels{
     {NPCType::Skill_All, UIPanelType::SkillPanel},
@@ -39,6 +39,7 @@ ENGINE_COMPONENT(NamedNPC);
 ENGINE_COMPONENT(NPC);
 ENGINE_COMPONENT(NPCNormal);
 ENGINE_COMPONENT(NPCDoor);
+ENGINE_COMPONENT(NamedPlace);
 
 void NamedNPC::OnEnable() {
     UpdateNamePos();
@@ -66,11 +67,10 @@ void NamedNPC::HandBackLabel() {
     nemaLabel = nullptr;
 }
 
-Vec3 NamedNPC::LabelOnScreen() const {
+Vec3 NamedNPC::LabelOnScreen(float range) const {
     const Vec3 point = Camera::Main()->WorldToScreen(worldPosition);
     // What is behind the camera would be mirrored into the picture, and a level shot sees names rooms away.
-    const Vec3 offScreen{-1000, -1000, 0};
-    return point.z > 0 && point.z < kLabelRange ? Vec3(point.x, point.y, 0) : offScreen;
+    return point.z > 0 && point.z < range ? Vec3(point.x, point.y, 0) : kOffScreen;
 }
 
 bool NPC::istolked() const {
@@ -160,6 +160,21 @@ void NPCNormal::CheckDistance() {
 
 void NPCNormal::ShowBox() {
     ui->Position(LabelOnScreen() + kUp * kBubbleLift);
+}
+
+void NamedPlace::OnFirstFrame() {
+    LanguageManager::OnLanguageConfigFinish.Add(this, &NamedPlace::ShowName);
+    ShowName();
+}
+
+void NamedPlace::OnLateFrame() {
+    if (!nemaLabel) return;
+    UpdateNamePos();  // The portal moves between home and the sky.
+    nemaLabel->Position(Owner().WorldScale().x > 0 ? LabelOnScreen(range) : kOffScreen);
+}
+
+void NamedPlace::ShowName() {
+    Label(LanguageManager::GetTextByKey(nameID));
 }
 
 void NPCDoor::OnFirstFrame() {

@@ -32,7 +32,9 @@ protected:
     /// Takes a fresh label, without a dot.
     void Label(const std::string& text);
     void HandBackLabel();
-    Vec3 LabelOnScreen() const;
+    /// Off the screen beyond `range` of the camera.
+    Vec3 LabelOnScreen(float range = kLabelRange) const;
+    static constexpr float kLabelRange = 50;
 
 private:
     Vec3 worldPosition;
@@ -81,6 +83,21 @@ private:
     std::function<void()> tempBack;
     bool showdialog = false;
     Ref<Object> ui;  // His speech bubble.
+};
+
+/// A place that floats its name above it as the characters do, such as the launch pad. Its name hides while the place
+/// is shrunk to nothing, as the portal is on a journey.
+class NamedPlace : public NamedNPC {
+public:
+    LanguageKey nameID = LanguageKey::飞行挑战入口;
+    float range = kLabelRange;  ///< How far from the camera the name still shows.
+    FIELDS(nameID, range);
+
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+private:
+    void ShowName();
 };
 
 /// An end of the town portal: `back2City` out in the world, `back2City2` at home.

@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/particles.h"
+#include "engine/tween/tween.h"
 #include "world/pets/pet_manager.h"
 
 namespace talvor {
@@ -19,6 +20,7 @@ constexpr float kAcceleration = 20;
 constexpr float kLandingRadius = 32, kLandingHeight = 0.2f, kArcHeight = 10;
 constexpr float kLeastGlideDrop = 2, kMostGlideDrop = 5;  // Between these he glides down without an arc.
 constexpr float kSettleSeconds = 0.35f;
+constexpr float kTakeOffSinkSeconds = 0.6f;
 constexpr Vec3 kStowedAngles{0, 6, 0}, kStowedPlace{-2.32f, 0, -0.32f};
 
 /// Direction and length, as seen from the world's origin.
@@ -44,6 +46,7 @@ void FlyController::OnFirstFrame() {
     GameManager::instance->OnStatusChanged.Add(this, &FlyController::ChangeStatus);
     cc = Get<CharacterController>();
     model->Get<MoveUpDown>()->MoveByTalvor(true, true);
+    riderDrop = model->Parent()->LocalPosition();
     model->Parent()->Active(false);
 }
 
@@ -100,6 +103,12 @@ void FlyController::Moveing(Vec2 direction) {
 void FlyController::MoveEnd() {
     ReleaseStick();
     flyPs->Stop();
+}
+
+void FlyController::TakeOff() {
+    model->Parent()->LocalPosition(WithY(riderDrop, 0));
+    TweenLocalPosition(model->Parent(), riderDrop, kTakeOffSinkSeconds).With(Ease::InQuad);
+    CameraFllow::_instance->Chase();
 }
 
 void FlyController::EnterGround(Vec3 position) {

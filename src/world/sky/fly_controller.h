@@ -30,6 +30,9 @@ public:
     bool waiting = false;  ///< He is in the arc of a landing.
     bool isFly() const { return fly; }
 
+    /// Off the edge of an island: the rider, who in flight hangs below his place, starts on the floor and not in it
+    /// and sinks to his place as he leaves, and the camera starts behind him.
+    void TakeOff();
     /// Lands him at the near edge of the island that is there.
     void EnterGround(Vec3 position);
     void ChangeStatus(GameManager::GameStatus status);
@@ -47,6 +50,7 @@ private:
     Routine MoveAnim(Vec3 island);
 
     bool fly = false;
+    Vec3 riderDrop;  ///< Where the flying figure hangs.
 };
 
 /// Gives the hero back what he does without in flight: his bar, his weapon and his pets.

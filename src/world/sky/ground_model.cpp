@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "shop/analytics/uxm_tool.h"
+#include "world/sky/fly_controller.h"
 #include "world/sky/ground_manager.h"
 #include "world/story/stage.h"
 
@@ -122,6 +123,7 @@ void GroundModel::OnContactLeave(Collider& other) {
     if (!unlocked || !stage::IsHero(other) || GameManager::instance->IsFlying()) return;
     PlayerController::_instance->Fly(true);
     GameManager::instance->StartFight(false);
+    FlyController::instance->TakeOff();
     ShowBeacon(true);
     ReportLanding();
 }
