@@ -1,6 +1,6 @@
 #include "core/save/set_info.h"
 #include "tests/support/game_test.h"
-#include "tests/support/test_player.h"
+#include "tests/support/playtester.h"
 
 namespace talvor {
 namespace {
@@ -12,16 +12,16 @@ protected:
         Start();
         player_.emplace(Drive());
     }
-    TestPlayer& Player() { return *player_; }
+    Playtester& Player() { return *player_; }
 
 private:
-    std::optional<TestPlayer> player_;
+    std::optional<Playtester> player_;
 };
 
 TEST_F(PlayThroughTest, TheFirstHalfHourLevelsWithinTwoMinutesAndOpensABridgeWithinFive) {
     Begin();
     EXPECT_TRUE(Player().PlayUntil([] { return SetInfo::PlayerLevel() > 0; }, 120)) << Player().Doing();
-    EXPECT_TRUE(Player().PlayUntil([] { return TestPlayer::OpenRooms() > 1; }, 300 - Player().Seconds()))
+    EXPECT_TRUE(Player().PlayUntil([] { return Playtester::OpenRooms() > 1; }, 300 - Player().Seconds()))
         << Player().Doing();
     Player().PlayUntil([] { return false; }, 1800 - Player().Seconds());
     std::printf("%s\n%s\n", Player().Table().c_str(), Player().Doing().c_str());
@@ -35,7 +35,7 @@ TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
     options.seed = GetParam();
     Begin();
     const bool done = Player().PlayUntil(
-        [&] { return Player().SawEnding() && TestPlayer::OpenRooms() + 1 == int(TestPlayer::Road().size()); },
+        [&] { return Player().SawEnding() && Playtester::OpenRooms() + 1 == int(Playtester::Road().size()); },
         kLongest);
     std::printf("Seed %d, ending after %.1f minutes:\n%s", GetParam(), Player().EndingAt() / 60,
                 Player().Table().c_str());

@@ -1,4 +1,4 @@
-#include "tests/support/test_player.h"
+#include "tests/support/playtester.h"
 
 #include <fmt/format.h>
 
@@ -114,13 +114,13 @@ std::string TextOf(const std::string& path) {
 
 }  // namespace
 
-TestPlayer::TestPlayer(Driver& driver) : drive_(driver), start_(Clock::PreciseRealTime()) {}
+Playtester::Playtester(Driver& driver) : drive_(driver), start_(Clock::PreciseRealTime()) {}
 
-double TestPlayer::Seconds() const {
+double Playtester::Seconds() const {
     return Clock::PreciseRealTime() - start_;
 }
 
-std::vector<int> TestPlayer::Road() {
+std::vector<int> Playtester::Road() {
     // The bridge into a room is its first; the room behind it is the other one nearest to it.
     const auto& rooms = MapManager::instance->rooms;
     std::vector<int> behind(rooms.size(), -1);
@@ -147,26 +147,26 @@ std::vector<int> TestPlayer::Road() {
     return road;
 }
 
-const RoomData* TestPlayer::Bridge(int room) {
+const RoomData* Playtester::Bridge(int room) {
     for (const RoomData& data : EnemyManager::_instance->unlockMsg())
         if (data.id == room) return &data;
     return nullptr;
 }
 
-int TestPlayer::OpenRooms() {
+int Playtester::OpenRooms() {
     const std::vector<int> road = Road();
     int open = 0;
     while (open + 1 < int(road.size()) && Bridge(road[open + 1]) && Bridge(road[open + 1])->isunlocked()) ++open;
     return open;
 }
 
-double TestPlayer::ArrivedAt(int room) const {
+double Playtester::ArrivedAt(int room) const {
     for (const Arrival& arrival : arrivals_)
         if (arrival.room == room) return arrival.seconds;
     return -1;
 }
 
-bool TestPlayer::PlayUntil(const std::function<bool()>& done, double seconds) {
+bool Playtester::PlayUntil(const std::function<bool()>& done, double seconds) {
     for (const double end = Seconds() + seconds; Seconds() < end;) {
         if (done()) return true;
         Turn();
@@ -174,7 +174,7 @@ bool TestPlayer::PlayUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-std::string TestPlayer::Doing() const {
+std::string Playtester::Doing() const {
     std::string ahead = "every room is open";
     if (const int open = OpenRooms(); open + 1 < int(road_.size()))
         if (const RoomData* next = Bridge(road_[open + 1]))
@@ -185,7 +185,7 @@ std::string TestPlayer::Doing() const {
         SetInfo::TaskIndex(), sawEnding_ ? "the ending seen: " : "before the ending: ", doing_);
 }
 
-std::string TestPlayer::Table() const {
+std::string Playtester::Table() const {
     std::string table = " room  minutes  level  deaths      coins\n";
     for (const Arrival& arrival : arrivals_)
         table += fmt::format("{:5}  {:7.1f}  {:5}  {:6}  {:9}\n", arrival.room, arrival.seconds / 60, arrival.level,
@@ -195,7 +195,7 @@ std::string TestPlayer::Table() const {
 
 // Deciding.
 
-void TestPlayer::Turn() {
+void Playtester::Turn() {
     if (!PlayerController::_instance || !MapManager::instance) {
         doing_ = "waiting for the game";
         drive_.Wait(kTurnSeconds);
@@ -209,7 +209,7 @@ void TestPlayer::Turn() {
     Fight(FarmingRoom(), 0);
 }
 
-void TestPlayer::Note() {
+void Playtester::Note() {
     if (std::getenv("TALVOR_PLAYER_TRACE") && doing_ != traced_) {
         traced_ = doing_;
         const Vec3 at = Hero().Position();
@@ -237,7 +237,7 @@ void TestPlayer::Note() {
         arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count()});
 }
 
-int TestPlayer::FarmingRoom() const {
+int Playtester::FarmingRoom() const {
     // The furthest open room with a pack, short of where he has died lately.
     int last = OpenRooms();
     if (lastDeath_ > -1 && Seconds() - lastDeath_ < kWeakSeconds) {
@@ -249,18 +249,18 @@ int TestPlayer::FarmingRoom() const {
     return road_.at(1);
 }
 
-int TestPlayer::RoomOfHero() const {
+int Playtester::RoomOfHero() const {
     return RoomOfPoint(Hero().Position());
 }
 
-int TestPlayer::RoomOfPoint(Vec3 point) const {
+int Playtester::RoomOfPoint(Vec3 point) const {
     int best = 0;
     for (int id : road_)
         if (Flat(RoomAt(id).Position(), point) < Flat(RoomAt(best).Position(), point)) best = id;
     return best;
 }
 
-int64_t TestPlayer::Budget() const {
+int64_t Playtester::Budget() const {
     const bool weak = lastDeath_ > -1 && Seconds() - lastDeath_ < kWeakSeconds;
     const int open = OpenRooms();
     int64_t keep = 0;
@@ -269,12 +269,12 @@ int64_t TestPlayer::Budget() const {
     return SetInfo::Coin_Count() - keep;
 }
 
-bool TestPlayer::Tasked(TaskType type) {
+bool Playtester::Tasked(TaskType type) {
     const TaskMsg* task = TasksManager::GetTask();
     return task && task->taskType == type && !task->Finished() && SetInfo::PlayerLevel() >= task->taskLevel;
 }
 
-bool TestPlayer::Dismiss() {
+bool Playtester::Dismiss() {
     if (Talking()) {
         doing_ = "reading";
         drive_.Wait(0.3f);
@@ -315,7 +315,7 @@ bool TestPlayer::Dismiss() {
     return true;
 }
 
-bool TestPlayer::FollowGuide() {
+bool Playtester::FollowGuide() {
     const std::vector<InterfaceItem> guides = Controls({"Guide"});
     if (guides.empty()) return false;
     doing_ = "following the guide to " + guides.back().path;
@@ -325,14 +325,14 @@ bool TestPlayer::FollowGuide() {
     return true;
 }
 
-bool TestPlayer::ClaimTask() {
+bool Playtester::ClaimTask() {
     const TaskMsg* task = TasksManager::GetTask();
     if (!task || !task->Finished() || SetInfo::PlayerLevel() < task->taskLevel) return false;
     doing_ = "claiming task " + std::to_string(task->taskID);
     return Press("GamePanel/Task/Card");
 }
 
-bool TestPlayer::Rest() {
+bool Playtester::Rest() {
     if (!resting_ && Health() >= kFlee) return false;
     if (!resting_) restedFrom_ = {Seconds(), Health()};
     resting_ = Health() < kRested && GameManager::instance->IsPlaying();
@@ -357,7 +357,7 @@ bool TestPlayer::Rest() {
     return true;
 }
 
-bool TestPlayer::Shop() {
+bool Playtester::Shop() {
     if (SetInfo::PlayerLevel() == shopLevel_ && Seconds() - lastShop_ < kShopSeconds) return false;
     shopLevel_ = SetInfo::PlayerLevel();
     lastShop_ = Seconds();
@@ -377,7 +377,7 @@ bool TestPlayer::Shop() {
     return true;
 }
 
-void TestPlayer::BuySkills() {
+void Playtester::BuySkills() {
     // The cheapest first, as long as the budget lasts.
     for (int bought = 0; bought < 40; ++bought) {
         std::string cheapest;
@@ -397,7 +397,7 @@ void TestPlayer::BuySkills() {
     }
 }
 
-void TestPlayer::WearAndUpgrade() {
+void Playtester::WearAndUpgrade() {
     Compose();
     // Whatever the bag marks as better is worn.
     for (int worn = 0; worn < 6; ++worn) {
@@ -436,7 +436,7 @@ void TestPlayer::WearAndUpgrade() {
     }
 }
 
-void TestPlayer::Compose() {
+void Playtester::Compose() {
     // Three of a kind make one of the next quality, the best kind first.
     for (int composed = 0; composed < 10; ++composed) {
         if (!Press("EquPanel/Actions/Compose")) return;
@@ -463,7 +463,7 @@ void TestPlayer::Compose() {
     }
 }
 
-void TestPlayer::MakeRoom() {
+void Playtester::MakeRoom() {
     // What was better is worn and three of a kind are composed by now: the rest is split, the lowest quality first,
     // until the bag has room again.
     for (int quality = 0; quality < kBest && EquipmentManager::EmptyCount() < kRoomInBag; ++quality) {
@@ -476,7 +476,7 @@ void TestPlayer::MakeRoom() {
     }
 }
 
-void TestPlayer::HatchEgg() {
+void Playtester::HatchEgg() {
     const std::vector<InterfaceItem> eggs = Controls({"PetPanel", "Eggs/Content"});
     if (eggs.empty() || !Press(eggs.front().path)) return;
     drive_.Wait(0.3f);
@@ -486,7 +486,7 @@ void TestPlayer::HatchEgg() {
     for (const InterfaceItem& nest : Controls({"PetPanel", "Nest_"})) Press(nest.path);
 }
 
-bool TestPlayer::SeeEnding() {
+bool Playtester::SeeEnding() {
     if (sawEnding_) return false;
     const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
     const bool guarded = std::ranges::any_of(kGuards, [](int guard) { return SetInfo::GetBossKillTime(guard) <= 0; });
@@ -510,7 +510,7 @@ bool TestPlayer::SeeEnding() {
     return true;
 }
 
-bool TestPlayer::PayBridge() {
+bool Playtester::PayBridge() {
     const int open = OpenRooms();
     if (open + 1 >= int(road_.size())) return false;
     const RoomData* next = Bridge(road_[open + 1]);
@@ -526,7 +526,7 @@ bool TestPlayer::PayBridge() {
     return true;
 }
 
-bool TestPlayer::GoToTask() {
+bool Playtester::GoToTask() {
     const TaskMsg* task = TasksManager::GetTask();
     if (!task || SetInfo::PlayerLevel() < task->taskLevel) return false;
     const auto reachable = [&](int room) { return std::ranges::find(road_, room) - road_.begin() <= OpenRooms(); };
@@ -554,7 +554,7 @@ bool TestPlayer::GoToTask() {
     return true;
 }
 
-void TestPlayer::Visit(Object& keeper) {
+void Playtester::Visit(Object& keeper) {
     if (RoomOfHero() != 0) {
         Travel(0);
         return;
@@ -569,7 +569,7 @@ void TestPlayer::Visit(Object& keeper) {
     }
 }
 
-void TestPlayer::Fight(int room, int enemy) {
+void Playtester::Fight(int room, int enemy) {
     if (RoomOfHero() != room || Flat(RoomAt(room).Position(), Hero().Position()) > kInRoom) {
         Travel(room);
         return;
@@ -593,7 +593,7 @@ void TestPlayer::Fight(int room, int enemy) {
         drive_.Wait(kTurnSeconds);
 }
 
-void TestPlayer::Travel(int room) {
+void Playtester::Travel(int room) {
     const auto index = [&](int id) { return int(std::ranges::find(road_, id) - road_.begin()); };
     const int here = RoomOfHero(), from = index(here), to = index(room);
     if (from == to) {
@@ -630,14 +630,14 @@ void TestPlayer::Travel(int room) {
     Cross(*RoomAt(road_.at(ahead ? from + 1 : from)).doors.front(), ahead);
 }
 
-void TestPlayer::Cross(const Door& door, bool ahead) {
+void Playtester::Cross(const Door& door, bool ahead) {
     // Along its middle: aiming a little ahead on it brings him onto it from wherever he stands.
     const float side = ahead ? 1 : -1;
     const float along = door.Owner().ToLocal(Hero().Position()).z * side;
     Steer(door.Owner().ToWorld({0, 0, side * (along < -2 ? along + 4 : 10)}), 0.3f);
 }
 
-void TestPlayer::Steer(Vec3 point, float seconds) {
+void Playtester::Steer(Vec3 point, float seconds) {
     const Vec3 way = point - Hero().Position();
     if (!GameManager::instance->IsPlaying() || glm::length(Vec2(way.x, way.z)) < 0.5f) {
         drive_.Wait(seconds);
@@ -646,7 +646,7 @@ void TestPlayer::Steer(Vec3 point, float seconds) {
     drive_.Drag(kThumb, kThumb + Normalized(Vec2(way.x, way.z)) * kStick, seconds);
 }
 
-bool TestPlayer::Press(std::string_view names) {
+bool Playtester::Press(std::string_view names) {
     try {
         drive_.Tap(GameTest::Path(names));
     } catch (const UsageError&) {

@@ -18,9 +18,9 @@ struct RoomData;
 /// anything in the game to make up his mind, but he never stages, buys or watches a video. Each decision is one turn
 /// of `Turn`: what to do next, and then how to do it with his thumb. With TALVOR_PLAYER_TRACE set in the environment
 /// he tells standard error each new thing he does.
-///     TestPlayer player(Drive());
+///     Playtester player(Drive());
 ///     ASSERT_TRUE(player.PlayUntil([] { return SetInfo::PlayerLevel() > 0; }, 120)) << player.Doing();
-class TestPlayer {
+class Playtester {
 public:
     /// The first time he stood in a room.
     struct Arrival {
@@ -31,7 +31,7 @@ public:
         int64_t coins = 0;
     };
 
-    explicit TestPlayer(Driver& driver);
+    explicit Playtester(Driver& driver);
 
     /// Plays until the condition holds, or for that long in all. False when the time ran out first.
     bool PlayUntil(const std::function<bool()>& done, double seconds);
