@@ -19,39 +19,35 @@ enum class Save { Empty, Middle, Late };
 /// fault, no balance may go below zero, and afterwards a player can always get back to steering the hero.
 class AbuseTest : public GameTest, public testing::WithParamInterface<std::tuple<Save, int>> {
 protected:
+    /// What a save of the middle and of the late game holds.
+    struct Progress {
+        int level;
+        int64_t coins, gems;
+        bool flying;
+        std::vector<NPCType> keepers;
+        int items, bestQuality, itemLevel, rooms;
+    };
+
     void Begin(Save save) {
         hand_.seed(20261229 + int(save));
-        switch (save) {
-            case Save::Empty: Start(); return;
-            case Save::Middle:
-                Prepare([] {
-                    SetInfo::GDRP(true);
-                    SetInfo::PlayerLevel(24);
-                    SetInfo::Coin_Free(250'000);
-                    SetInfo::Gem_Free(1'500);
-                    NPCManager::UnlockNpc(NPCType::Skill_All, true);
-                    for (NPCType keeper : {NPCType::Random_Skill, NPCType::Box}) NPCManager::UnlockNpc(keeper, true);
-                });
-                StartPlaying();
-                Stock(12, 3, 8);
-                OpenRooms(8);
-                break;
-            case Save::Late:
-                Prepare([] {
-                    SetInfo::GDRP(true);
-                    SetInfo::PlayerLevel(90);
-                    SetInfo::Coin_Free(60'000'000);
-                    SetInfo::Gem_Free(120'000);
-                    SetInfo::CanFlying(true);
-                    NPCManager::UnlockNpc(NPCType::Skill_All, true);
-                    for (NPCType keeper : {NPCType::Random_Skill, NPCType::Gift, NPCType::Box, NPCType::Compose})
-                        NPCManager::UnlockNpc(keeper, true);
-                });
-                StartPlaying();
-                Stock(60, 6, 120);
-                OpenRooms(33);
-                break;
-        }
+        if (save == Save::Empty) return Start();
+        static const Progress kMiddle{24, 250'000, 1'500, false, {NPCType::Random_Skill, NPCType::Box}, 12, 3, 8, 8};
+        static const Progress kLate{
+            90, 60'000'000, 120'000, true, {NPCType::Random_Skill, NPCType::Gift, NPCType::Box, NPCType::Compose},
+            60, 6,          120,     33};
+        const Progress& progress = save == Save::Middle ? kMiddle : kLate;
+        Prepare([&] {
+            SetInfo::GDRP(true);
+            SetInfo::PlayerLevel(progress.level);
+            SetInfo::Coin_Free(progress.coins);
+            SetInfo::Gem_Free(progress.gems);
+            SetInfo::CanFlying(progress.flying);
+            NPCManager::UnlockNpc(NPCType::Skill_All, true);
+            for (NPCType keeper : progress.keepers) NPCManager::UnlockNpc(keeper, true);
+        });
+        StartPlaying();
+        Stock(progress.items, progress.bestQuality, progress.itemLevel);
+        OpenRooms(progress.rooms);
         Restart();
     }
 

@@ -1,5 +1,7 @@
 #include "core/hud/skill_msg_ui.h"
 
+#include "core/run/game_manager.h"
+
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,9 +21,10 @@ void SkillMsgUI::OnCreate() {
     _instance = this;
     prefab->Active(false);
     StartRoutine(&SkillMsgUI::showAnim);
+    showMsg = GameManager::InDeveloperMode() ? &SkillMsgUI::ShowSkillGM : &SkillMsgUI::ShowSkillDef;
 }
 
-void SkillMsgUI::ShowSkill(const std::string& msg) {
+void SkillMsgUI::Queue(const std::string& msg) {
     if (std::ranges::find(msgs, msg) != msgs.end()) return;
     item_trans->MoveToLast();
     msgs.push_back(msg);

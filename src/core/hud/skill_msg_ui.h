@@ -16,13 +16,17 @@ class SkillMsgUI : public Behaviour {
 public:
     static inline Ref<SkillMsgUI> _instance;
 
-    /// Queues a notice, unless the same one is waiting or on the screen.
-    void ShowSkill(const std::string& msg);
+    /// Queues a notice, unless the same one is waiting or on the screen, through the queue of developer mode or
+    /// that of play, whichever was chosen at creation.
+    void ShowSkill(const std::string& msg) { (this->*showMsg)(msg); }
+    void ShowSkillDef(const std::string& msg) { Queue(msg); }
+    void ShowSkillGM(const std::string& msg) { Queue(msg); }
     /// Flies one coin from the HUD's counter to that thing in the world.
     void ShowCoin(Ref<Object> pos) { StartRoutine(&SkillMsgUI::CoinAnim, pos); }
 
 private:
     void OnCreate() override;
+    void Queue(const std::string& msg);
     Routine showAnim();
     Routine CoinAnim(Ref<Object> pos);
 
@@ -34,6 +38,7 @@ private:
     FIELDS(item_trans, item, item_text, itemA, itemB, textA, textB, prefab, startRect);
 
     std::deque<std::string> msgs;  ///< The one on the screen is the first.
+    void (SkillMsgUI::*showMsg)(const std::string&) = &SkillMsgUI::ShowSkillDef;
 };
 
 }  // namespace talvor
