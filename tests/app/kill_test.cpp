@@ -9,6 +9,7 @@
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "engine/ui/inspection.h"
+#include "items/screens/compose_items.h"
 #include "items/store/equipment_manager.h"
 #include "items/store/item_types.h"
 #include "tests/support/game_test.h"
@@ -68,17 +69,26 @@ protected:
         Press("GamePanel/Button_Skill");
         for (int i = 0; i < 4; ++i) Press("SkillPanel/SkillItem/Offer/Buy");
     }
+    /// Upgrades only the one piece of kind 20001: composing an upgraded piece rightly pays its upgrades back, and
+    /// those coins would be counted neither as kept nor as spent.
     void Upgrade() {
-        if (EquipmentManager::equipmentInBag.size() < 1) Drive().Give(20001, 1, 1);
-        Press("GamePanel/Button_Bag");
-        Press("EquPanel/Equipment/Cell0");
+        const auto upgraded = [] {
+            return std::ranges::find(EquipmentManager::equipmentInBag, 20001, [](const auto& item) { return item->id; });
+        };
+        if (upgraded() == EquipmentManager::equipmentInBag.end()) Drive().Give(20001, 1, 1);
+        Press("GamePanel/Button_Bag");  // The bag sorts itself as it opens.
+        Press(fmt::format("EquPanel/Equipment/Cell{}", upgraded() - EquipmentManager::equipmentInBag.begin()));
         for (int i = 0; i < 3; ++i) Press("EquiMsgPanel/Upgrade");
     }
     void Compose() {
         for (int i = 0; i < 3; ++i) Drive().Give(30001, 1, 1);
         Press("GamePanel/Button_Bag");
         Press("EquPanel/Actions/Compose");
-        for (int cell = 0; cell < 3; ++cell) Press(fmt::format("ComposePanel/Items/Cell{}", cell));
+        std::vector<std::string> inputs;
+        if (auto canvas = FindObject("Canvas"))
+            for (const Ref<ComposeBagItem>& cell : canvas->GetAllInChildren<ComposeBagItem>())
+                if (cell->GetEquiID() == 30001 && inputs.size() < 3) inputs.push_back(InterfacePath(cell->Owner()));
+        for (const std::string& input : inputs) Press(input);
         Press("ComposePanel/Actions/Compose");
         Wait(1);
     }
@@ -116,8 +126,8 @@ protected:
         EXPECT_GT(SetInfo::PlayerLevel(), 0);
         EXPECT_TRUE(SetInfo::Compose_4() || std::ranges::any_of(EquipmentManager::equipmentInBag,
                                                                 [](const auto& item) { return item->id == 30002; }));
-        EXPECT_TRUE(
-            std::ranges::any_of(EquipmentManager::equipmentInBag, [](const auto& item) { return item->level > 1; }));
+        EXPECT_TRUE(std::ranges::any_of(EquipmentManager::equipmentInBag,
+                                        [](const auto& item) { return item->id == 20001 && item->level > 1; }));
     }
 
     static void Reap(pid_t game) {

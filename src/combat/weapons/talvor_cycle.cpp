@@ -71,10 +71,13 @@ void TalvorCycle::OnFrame() {
         FlyAt(HeroHand(), kReturnSpeed);
 }
 
+void TalvorCycle::Pax(const Object& target) {
+    std::ranges::stable_sort(enemis, {},
+                             [&](const Ref<Object>& enemy) { return Distance(enemy->Position(), target.Position()); });
+}
+
 Routine TalvorCycle::MoveTest() {
-    if (const Ref<Object> target = PlayerController::_instance->targetEnemy)
-        std::ranges::stable_sort(
-            enemis, {}, [&](const Ref<Object>& enemy) { return Distance(enemy->Position(), target->Position()); });
+    if (const Ref<Object> target = PlayerController::_instance->targetEnemy; target && enemis.size() > 1) Pax(*target);
     for (moveindex = 0; moveindex < enemis.size(); co_await NextFrame())
         if (!Held() && !(enemis.size() == 1 ? PassThrough() : Circle())) break;
     moveForword = back = true;

@@ -26,6 +26,8 @@ private:
     void Fire();
     void End() { back = true; }
     Routine MoveTest();
+    /// Sorts the route by distance from the hero's target, nearest first.
+    void Pax(const Object& target);
     // One frame of the route each. They tell whether it goes on.
     bool PassThrough();
     bool Circle();
