@@ -73,7 +73,8 @@ protected:
     /// those coins would be counted neither as kept nor as spent.
     void Upgrade() {
         const auto upgraded = [] {
-            return std::ranges::find(EquipmentManager::equipmentInBag, 20001, [](const auto& item) { return item->id; });
+            return std::ranges::find(EquipmentManager::equipmentInBag, 20001,
+                                     [](const auto& item) { return item->id; });
         };
         if (upgraded() == EquipmentManager::equipmentInBag.end()) Drive().Give(20001, 1, 1);
         Press("GamePanel/Button_Bag");  // The bag sorts itself as it opens.
