@@ -219,10 +219,12 @@ TEST_F(DialogTest, ItAnnouncesEachFurtherLineAndCallsItsHandlerOnce) {
     EXPECT_EQ(ends, 1);
 
     show(0);
+    Tap("GameManager/DialogPanel/Skip");
+    EXPECT_EQ(Box().index, 1) << "a tap on the skip button moves it on by one line";
     Box().Pause(true);
     TapScreen();
     Tap("GameManager/DialogPanel/Skip");
-    EXPECT_EQ(Box().index, 0);
+    EXPECT_EQ(Box().index, 1);
     Box().Stop();
     EXPECT_EQ(ends, 2);
 

@@ -64,7 +64,6 @@ Ref<DialogBox> DialogBox::_instance() {
 
 void DialogBox::OnCreate() {
     rect_Root->Active(false);
-    button_Skip->OnClick.Add(this, &DialogBox::NettDialog);
     rect_Head_Npc->Owner().Active(false);
     image_Head_Player->Enabled(false);
     box = rect_Box->Owner().Get<Image>();
@@ -152,6 +151,8 @@ void DialogBox::OnFrame() {
 
     if (Input::KeyPressed("s") && GameManager::InDeveloperMode())
         ShowDialog(TasksManager::GetDialog(kDeveloperDialog), stage::Hero(), &DialogBox::CallBack);
+    // A press anywhere, on the skip button too, moves it on by one line. That button has no click of its own, which
+    // would count its tap twice and skip a line unread.
     if (Input::PointerPressed()) NettDialog();
 }
 

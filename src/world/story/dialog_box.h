@@ -4,7 +4,6 @@
 #include "shop/tasks/tasks_manager.h"
 
 namespace engine {
-class Button;
 class Image;
 class Rect;
 class Text;
@@ -49,10 +48,9 @@ private:
     Ref<Rect> rect_Head_Npc, rect_Head_Player, rect_Box, rect_Point;
     Ref<Image> image_Head_Npc, image_Head_Player;
     Ref<Text> text_NpcName, text_Msg;
-    Ref<Button> button_Skip;
     Color npc_Color, player_Color;
     FIELDS(rect_Root, rect_Head_Npc, rect_Head_Player, rect_Box, rect_Point, image_Head_Npc, image_Head_Player,
-           text_NpcName, text_Msg, button_Skip, npc_Color, player_Color);
+           text_NpcName, text_Msg, npc_Color, player_Color);
 
     std::vector<DialogMsg> Msgs_;
     Ref<Object> target_;
