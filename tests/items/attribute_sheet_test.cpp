@@ -89,6 +89,23 @@ TEST_F(PassiveSkills, ListNeedsTwentyRecordsAndShowsNineOfThem) {
     EXPECT_EQ(SkillMessage::GetSkillByID(99), nullptr);
 }
 
+TEST_F(PassiveSkills, TheMarkerCallsOnlyForALevelThatCanBeBought) {
+    // One skill for sale, at the head of a list whose other rows have no rule.
+    SkillLibrary list;
+    list.skillDatas.resize(20, {.type = Skilltype::攻击加成});
+    list.skillDatas[0].type = Skilltype::暴击率;
+    SkillMessage::Init({"a", "{}"}, {"list", engine::ToJson(list)}, {"c", "{}"});
+    SetInfo::Coin_Free(168'000);  // The price of the level after the cap.
+
+    SetInfo::SetSkillsLevel(Skilltype::暴击率, 54);
+    SetInfo::PlayerLevel(14);
+    EXPECT_FALSE(SkillMessage::CanBuySkill()) << "still locked";
+    SetInfo::PlayerLevel(15);
+    EXPECT_TRUE(SkillMessage::CanBuySkill());
+    SetInfo::SetSkillsLevel(Skilltype::暴击率, 55);
+    EXPECT_FALSE(SkillMessage::CanBuySkill()) << "at the cap";
+}
+
 TEST_F(PassiveSkills, ABrokenSkillTableNamesItsFileAndRecord) {
     SkillLibrary list;
     list.skillDatas.resize(20);

@@ -304,6 +304,9 @@ TEST_F(EquipmentStore, ComposeTellsAWornInputFromTheBagPositionOfTheSameNumber) 
     EXPECT_FALSE(Store::CanCompose());
     Store::ComposeEquipment({3, 4, 5}, -1, -1, [&](int id, int count, int coins) { refund = {id, count, coins}; });
     EXPECT_THAT(refund, Each(0));
+
+    for (int i = 0; i < 3; ++i) Give(20007);
+    EXPECT_FALSE(Store::CanCompose()) << "the highest quality composes into nothing";
 }
 
 TEST_F(EquipmentStore, CompoundsOnlyAMaterialWithATarget) {

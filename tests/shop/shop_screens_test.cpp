@@ -255,6 +255,10 @@ TEST_F(ShopScreensTest, DoubleExperienceRunsOut) {
     freeExperience();
     EXPECT_EQ(SetInfo::Experience(), 9);
     EXPECT_EQ(SetInfo::doubleTimer(), 0);
+    // Videos stacked up to the limit leave more than an hour.
+    SetInfo::doubleTimer(3840);
+    Wait(1.5f);
+    EXPECT_THAT(TextAt("GamePanel/Offers/DoubleExp/Label"), testing::StartsWith("63:5"));
 }
 
 TEST_F(ShopScreensTest, TheGiftBubbleComesBackAndPaysOnlyForAWatchedVideo) {

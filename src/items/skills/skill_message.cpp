@@ -168,9 +168,10 @@ int SkillMessage::GetUnlockLevel(Skilltype type) {
 bool SkillMessage::CanBuySkill() {
     return std::ranges::any_of(GetListSkill(), [](const SkillData* skill) {
         const PassiveRule* rule = GetRule(skill->type);
-        return rule && SetInfo::PlayerLevel() >= rule->unlockLevel &&
-               rule->price(SetInfo::GetSkillsLevel(skill->type)) <=
-                   (rule->byGem ? SetInfo::Gem_Count() : SetInfo::Coin_Count());
+        const int level = SetInfo::GetSkillsLevel(skill->type);
+        // A skill at its cap has no next level, however rich the player.
+        return rule && SetInfo::PlayerLevel() >= rule->unlockLevel && level < rule->cap &&
+               rule->price(level) <= (rule->byGem ? SetInfo::Gem_Count() : SetInfo::Coin_Count());
     });
 }
 

@@ -174,7 +174,8 @@ bool EquipmentManager::CanCompose() {
     return std::ranges::any_of(equipmentInBag, [](const OwnedItem& item) {
         auto same = [&](const OwnedItem& other) { return other && other->id == item->id; };
         auto held = std::ranges::count_if(equipmentInBag, same) + std::ranges::count_if(equipmentInClothing, same);
-        return item->quality != EquipmentQuality::黑 && held >= kComposeInputs;
+        // Divine, the highest quality, composes into nothing.
+        return item->quality != EquipmentQuality::黑 && item->quality != EquipmentQuality::仙 && held >= kComposeInputs;
     });
 }
 

@@ -130,6 +130,7 @@ public:
     /// a slot for each input; `equiID` and `equiID1` are the slots among them, or -1. The caller grants the result and,
     /// when an input was worn, saves the worn slots and recomputes the bonuses.
     static void ComposeEquipment(std::vector<int> index, int equiID, int equiID1, const RefundCallback& callBack);
+    /// Whether three of one piece below black quality are held, in the bag and worn together.
     static bool CanCompose();
     /// Turns part of the stack at that position of the material list into its target item.
     static void CompoundItem(int materialIndex);

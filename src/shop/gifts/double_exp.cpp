@@ -34,7 +34,7 @@ private:
     void MinusTimer() {
         const int left = std::max(SetInfo::doubleTimer(), 1) - 1;
         text_Timer->color = left == 0 ? grey : left >= kRunningOut ? green : red;
-        text_Timer->Value(MinutesAndSeconds(left % 3600));
+        text_Timer->Value(MinutesAndSeconds(left));  // Stacked videos pass the hour, which is counted in minutes.
         SetInfo::doubleTimer(left);
     }
 
