@@ -25,6 +25,7 @@ using Store = EquipmentManager;
 
 constexpr int kInputs = 3;
 constexpr int kListEnd = 90, kListEndWithRow = 190;
+constexpr float kListPadding = 28;
 constexpr float kBeatSeconds = 0.3f, kResultSwell = 1.5f;
 
 void RecordMilestone(EquipmentQuality quality) {
@@ -104,8 +105,14 @@ void ComposePanel::BuildList() {
 }
 
 void ComposePanel::UpdateSize() {
+    const auto shown = std::ranges::count_if(bagItems, [](const auto& item) { return item->Owner().Active(); });
+    const float visible = scroll->Viewport().Height() - kListPadding;
+    FitEmptyCells(emptyCells, FreeCells(int(shown), visible), bagRoot->Owner());
     const int cells = int(Store::equipmentInBag.size()) + slot::kCount;
-    bagRoot->Height(float(cells / kCellsInRow * kRowHeight + (cells % kCellsInRow > 0 ? kListEndWithRow : kListEnd)));
+    const float height =
+        float(cells / kCellsInRow * kRowHeight + (cells % kCellsInRow > 0 ? kListEndWithRow : kListEnd));
+    bagRoot->Height(
+        std::max(height, float((int(shown) + std::ssize(emptyCells)) / kCellsInRow * kRowHeight) + kListPadding));
     RebuildLayout(bagRoot->Owner());
 }
 

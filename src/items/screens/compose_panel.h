@@ -92,6 +92,7 @@ private:
 
     std::vector<ComposeData> equipment_Temp;  ///< The compose list: the bag and the worn items.
     std::vector<Ref<ComposeBagItem>> bagItems;
+    std::vector<Ref<Rect>> emptyCells;
     float iconLX = 0, iconRX = 0;
     bool doCompose = false;
 };
