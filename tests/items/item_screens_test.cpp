@@ -4,6 +4,7 @@
 #include "core/text/strings.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
+#include "items/screens/cells.h"
 #include "items/screens/item_popups.h"
 #include "items/store/equipment_manager.h"
 #include "tests/support/game_test.h"
@@ -217,6 +218,7 @@ TEST_F(ItemScreensTest, CompoundingKeepsToItsStackWhileTheListIsSorted) {
 }
 
 TEST_F(ItemScreensTest, TheTutorialLeadsThroughWearingTheFirstItem) {
+    options.height = 1680;  // Where a short bag leaves the most room to its stage.
     OpenBagWith({{20000, 1}});
     Back();
     Wait(0.1f);
@@ -251,6 +253,18 @@ TEST_F(ItemScreensTest, TheSmallCardPreviewsAndBuysALevel) {
     EXPECT_TRUE(Shows("40   "));
     Press("ShowMessage/Upgrade");
     EXPECT_THAT(Bag(), ElementsAre(Pair(20000, 2)));
+}
+
+TEST(FreeCells, FillTheRowBegunAndEveryRowInSight) {
+    for (auto [used, height, free] : {std::tuple(0, 1000.0f, 0),  // An empty list says so, on a bare tray.
+                                      {1, 0.0f, 5},
+                                      {6, 109.0f, 0},
+                                      {6, 330.0f, 12},
+                                      {7, 330.0f, 11},
+                                      {20, 330.0f, 4}}) {
+        EXPECT_EQ(FreeCells(used, height), free) << used << " in " << height;
+    }
+    EXPECT_EQ(FreeCells(2, 256, 5, 128), 8);
 }
 
 TEST_F(ItemScreensTest, EveryScreenIsTidyAtEveryHeight) {

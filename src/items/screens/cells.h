@@ -20,4 +20,19 @@ void FitCells(std::vector<Ref<Cell>>& cells, int count, Asset<Template> from, Ob
     }
 }
 
+/// How many empty frames go after `used` cells so that they fill the row that they end in and every row that `height`
+/// units of the grid show: a short list then still reads as a tray. None for an empty list, which says so instead.
+inline int FreeCells(int used, float height, int columns = kCellsInRow, float rowHeight = kRowHeight) {
+    if (used <= 0) return 0;
+    const int rows = std::max((used + columns - 1) / columns, int(height / rowHeight));
+    return rows * columns - used;
+}
+
+/// Keeps `empties`, made from that template, after the other cells below `parent`.
+template <class Empty>
+void FitEmptyCells(std::vector<Ref<Empty>>& empties, int count, Object& parent, std::string_view from = "UI/Empty") {
+    FitCells(empties, count, Load<Template>(from), parent, "Empty");
+    for (const Ref<Empty>& empty : empties) empty->Owner().MoveToLast();
+}
+
 }  // namespace talvor

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/language_manager.h"
 #include "core/text/strings.h"
+#include "engine/scene/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,9 @@ using Store = EquipmentManager;
 
 constexpr int kInputs = 3;
 constexpr int kListEnd = 90, kListEndWithRow = 190;
+constexpr float kListPadding = 28;
+/// The altar's height on the shortest screen, and the share of each unit more that it takes. The list lies below it.
+constexpr float kShortestScreen = 960, kAltarHeight = 380, kAltarGrowth = 0.2f, kAltarTop = 12, kGap = 12;
 constexpr float kBeatSeconds = 0.3f, kResultSwell = 1.5f;
 
 void RecordMilestone(EquipmentQuality quality) {
@@ -51,6 +55,15 @@ void ComposePanel::OnCreate() {
     }
     iconLX = icon_L->Owner().LocalPosition().x;
     iconRX = icon_R->Owner().LocalPosition().x;
+    FitAltar();
+}
+
+void ComposePanel::FitAltar() {
+    altar->Height(kAltarHeight + std::max(float(Screen::Height()) - kShortestScreen, 0.0f) * kAltarGrowth);
+    Rect& list = *scroll->Owner().Get<Rect>();
+    Margins margin = list.Margin();
+    margin.high.y = kAltarTop + altar->Height() + kGap;
+    list.Margin(margin);
 }
 
 void ComposePanel::OnEnter() {
@@ -104,8 +117,14 @@ void ComposePanel::BuildList() {
 }
 
 void ComposePanel::UpdateSize() {
+    const auto shown = std::ranges::count_if(bagItems, [](const auto& item) { return item->Owner().Active(); });
+    const float visible = scroll->Viewport().Height() - kListPadding;
+    FitEmptyCells(emptyCells, FreeCells(int(shown), visible), bagRoot->Owner());
     const int cells = int(Store::equipmentInBag.size()) + slot::kCount;
-    bagRoot->Height(float(cells / kCellsInRow * kRowHeight + (cells % kCellsInRow > 0 ? kListEndWithRow : kListEnd)));
+    const float height =
+        float(cells / kCellsInRow * kRowHeight + (cells % kCellsInRow > 0 ? kListEndWithRow : kListEnd));
+    bagRoot->Height(
+        std::max(height, float((int(shown) + std::ssize(emptyCells)) / kCellsInRow * kRowHeight) + kListPadding));
     RebuildLayout(bagRoot->Owner());
 }
 

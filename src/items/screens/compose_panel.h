@@ -41,6 +41,7 @@ private:
     void OnCreate() override;
     void BuildList();
     void UpdateSize();
+    void FitAltar();
     /// Leaves only the other copies of that entry usable.
     void UpdateList(int index);
     void UpdatePreview(int inputID);
@@ -61,7 +62,7 @@ private:
     Ref<ItemFrame> preview;
     Asset<Sprite> previewHint;
     Asset<Template> cell;
-    Ref<Rect> bagRoot;
+    Ref<Rect> bagRoot, altar;
     Ref<ScrollView> scroll;
     Ref<Object> nothingToCompose, guidePage;
 
@@ -84,7 +85,7 @@ private:
     std::vector<Ref<AttributeItem>> attributes_Old, attributes_New;
     Ref<ItemSkillMsg> skill_Old, skill_New;
 
-    FIELDS(button_Close, button_Compose, matItems, preview, previewHint, cell, bagRoot, scroll, nothingToCompose,
+    FIELDS(button_Close, button_Compose, matItems, preview, previewHint, cell, bagRoot, altar, scroll, nothingToCompose,
            guidePage, msgPanel, button_Enter, button_Canel, text_Msg, composePanle, backMates, close_ComposePanel,
            composeItem, icon_L, icon_C, icon_R, icon_Compose, circle, compose_Light, image_Mat, burst, details,
            text_Name, text_Old, text_New, text_MatCount, text_CoinCount, colors, attributes_Old, attributes_New,
@@ -92,6 +93,7 @@ private:
 
     std::vector<ComposeData> equipment_Temp;  ///< The compose list: the bag and the worn items.
     std::vector<Ref<ComposeBagItem>> bagItems;
+    std::vector<Ref<Rect>> emptyCells;
     float iconLX = 0, iconRX = 0;
     bool doCompose = false;
 };

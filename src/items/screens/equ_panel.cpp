@@ -23,8 +23,10 @@ namespace {
 using Store = EquipmentManager;
 
 constexpr float kFirstExpansionPrice = 1200;
-/// The stage and the two headings.
+/// The stage at its smallest and the two headings.
 constexpr float kFixedHeight = 560;
+/// On a tall screen the stage takes up to this much of the room that the lists leave.
+constexpr float kStageHeight = 440, kMostStageGrowth = 260, kStagePictureHeight = 520;
 constexpr int kGridEnd = 10;
 
 int Capacity() {
@@ -48,10 +50,10 @@ void EquPanel::OnCreate() {
 
 void EquPanel::OnEnter() {
     BasePanel::OnEnter();
-    Refresh();
-    scroll->ScrollToTop();
     guidePanle->Active(GameManager::instance && GameManager::instance->needGuide_Compose());
     equipGuide->Active(GameManager::instance && GameManager::instance->needGUide_Equipment);
+    Refresh();
+    scroll->ScrollToTop();
 }
 
 void EquPanel::OnPause() {
@@ -127,7 +129,13 @@ void EquPanel::UpdateSize() {
     const int stacks = int(Store::materialsInBag.size());
     Content_equ->Height(float((cells + kCellsInRow - 1) / kCellsInRow * kRowHeight));
     Content_mat->Height(float(stacks / kCellsInRow * kRowHeight + (stacks % kCellsInRow > 0 ? kRowHeight : kGridEnd)));
-    Content_main->Height(Content_equ->Height() + Content_mat->Height() + kFixedHeight);
+    const float lists = Content_equ->Height() + Content_mat->Height() + kFixedHeight;
+    // The equipment tutorial points at the first cell where it lies below a stage of the smallest height.
+    const float room = equipGuide->Active() ? 0 : scroll->Viewport().Height() - lists;
+    const float growth = std::clamp(room, 0.0f, kMostStageGrowth);
+    stage->Height(kStageHeight + growth);
+    stagePicture->Scale((kStagePictureHeight + growth) / kStagePictureHeight);
+    Content_main->Height(lists + growth);
     RebuildLayout(Content_main->Owner());
 }
 

@@ -52,16 +52,17 @@ private:
     void UpdateSize();
     void UpdateCoins();
 
-    Ref<Rect> Content_main, Content_equ, Content_mat;
+    Ref<Rect> Content_main, Content_equ, Content_mat, stage;
+    Ref<Object> stagePicture;  ///< Grows with the stage, from the bottom.
     Ref<ScrollView> scroll;
     std::vector<Ref<EquipmentItem>> equ_Items;
     Ref<InfoMessage> infomsg;
     Ref<Text> text_Coin, text_Tianfu, text_AddGuide, text_Room;
     Ref<Button> button_Info, close, button_Compose, button_Split, button_AddGuide;
     Ref<Object> compose_Point, noMaterials, guidePanle, equipGuide;
-    FIELDS(Content_main, Content_equ, Content_mat, scroll, equ_Items, infomsg, text_Coin, text_Tianfu, text_AddGuide,
-           text_Room, button_Info, close, button_Compose, button_Split, button_AddGuide, compose_Point, noMaterials,
-           guidePanle, equipGuide);
+    FIELDS(Content_main, Content_equ, Content_mat, stage, stagePicture, scroll, equ_Items, infomsg, text_Coin,
+           text_Tianfu, text_AddGuide, text_Room, button_Info, close, button_Compose, button_Split, button_AddGuide,
+           compose_Point, noMaterials, guidePanle, equipGuide);
 
     std::vector<Ref<EquipmentItem>> bag_equ_Items, bag_mat_Items;
     std::vector<Ref<Rect>> emptyObjects;

@@ -74,6 +74,8 @@ void SplitPanel::UpdateBagItem(bool remark) {
             bag[i]->init();
     }
     nothingToSplit->Active(std::ranges::none_of(items, CanSplit));
+    const auto shown = std::ranges::count_if(items, CanSplit);
+    FitEmptyCells(emptyCells, FreeCells(int(shown), root_Bag->Parent()->Get<Rect>()->Height()), *root_Bag);
     if (remark) MarkByQuality();
 }
 

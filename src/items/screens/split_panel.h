@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class Rect;
 class Toggle;
 }  // namespace engine
 
@@ -63,6 +64,7 @@ private:
     FIELDS(button_Split, button_Close, toggles, cell, root_Bag, root_Mat, nothingMarked, nothingToSplit, burst);
 
     std::vector<Ref<SplitItem>> bag, mat;
+    std::vector<Ref<Rect>> emptyCells;
     std::vector<int> chosedArry;               ///< The marked bag positions.
     std::vector<std::pair<int, int>> tempMat;  ///< The yield as ids and counts: fragments, then coins.
 };

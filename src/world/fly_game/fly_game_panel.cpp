@@ -65,6 +65,7 @@ void FlyGamePanel::ShowEndPanel() {
         text_Counts[kind]->Value(kind <= FlyReward::kGems ? Amount(winnings[kind]) : std::to_string(winnings[kind]));
     }
     const bool won = winnings != std::array<int, 4>{};
+    nothingWon->Active(!won);
     button_Double->Interactable(won && AdManager::_instance()->IsRewardedAdReady());
     if (won) AdManager::Report(UXMEventType::广告模块_广告按钮展示, kPlacement);
 }

@@ -31,13 +31,13 @@ private:
     Ref<Text> text_Coin, text_Gem;
     Ref<Text> text_gameCoin, text_gameGem, text_gameSmall, text_gameBig;
     Ref<Object> hint;  ///< How to fly; shown until he does.
-    Ref<Object> endPanel;
+    Ref<Object> endPanel, nothingWon;
     Ref<Text> text_Result;
     Ref<Button> button_Double, button_TryAgane, button_End;
     std::array<Ref<Object>, 4> icons;  ///< The end panel's lines: coins, gems, small keys, big keys.
     std::array<Ref<Text>, 4> text_Counts;
-    FIELDS(text_Coin, text_Gem, text_gameCoin, text_gameGem, text_gameSmall, text_gameBig, hint, endPanel, text_Result,
-           button_Double, button_TryAgane, button_End, icons, text_Counts);
+    FIELDS(text_Coin, text_Gem, text_gameCoin, text_gameGem, text_gameSmall, text_gameBig, hint, endPanel, nothingWon,
+           text_Result, button_Double, button_TryAgane, button_End, icons, text_Counts);
 };
 
 }  // namespace talvor

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/language_manager.h"
 #include "engine/ui/ui.h"
+#include "items/screens/cells.h"
 #include "items/screens/item_frame.h"
 #include "items/store/equipment_manager.h"
 #include "shop/ads/ad_manager.h"
@@ -143,14 +144,19 @@ void PetPanel::OnEnter() {
 void PetPanel::Init() {
     for (Ref<PetSpwanItem> nest : spwansEgg) nest->Init();
     DestroyChildren(*bagRoot);
-    noEggs->Active(true);
+    int eggs = 0;
     for (const OwnedItem& stack : EquipmentManager::materialsInBag) {
         if (stack->id < item_id::kEggs || stack->size <= 0) continue;
         const Ref<PetBagItem> item = Spawn(bagPrefab, bagRoot)->Get<PetBagItem>();
         item->panel = this;
         item->Init(stack->id);
-        noEggs->Active(false);
+        ++eggs;
     }
+    noEggs->Active(eggs == 0);
+    const GridLayout& grid = *bagRoot->Get<GridLayout>();
+    const float shown = bagRoot->Parent()->Get<Rect>()->Height() - grid.padding.Total().y;
+    for (int free = FreeCells(eggs, shown, grid.columns, grid.cell.y + grid.gap.y); free > 0; --free)
+        Spawn(emptyPrefab, bagRoot);
 }
 
 }  // namespace talvor

@@ -84,9 +84,9 @@ private:
     Ref<Button> button_Close;
     Ref<PetMsg> msgPanel;
     std::vector<Ref<PetSpwanItem>> spwansEgg;
-    Asset<Template> bagPrefab;
+    Asset<Template> bagPrefab, emptyPrefab;  ///< A stack of eggs, and a free place after them.
     Ref<Object> bagRoot, noEggs;
-    FIELDS(button_Close, msgPanel, spwansEgg, bagPrefab, bagRoot, noEggs);
+    FIELDS(button_Close, msgPanel, spwansEgg, bagPrefab, emptyPrefab, bagRoot, noEggs);
 };
 
 }  // namespace talvor
