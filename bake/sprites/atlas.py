@@ -6,29 +6,33 @@ PAGE = 2048
 PADDING = 8
 LARGEST = PAGE - 2 * PADDING
 BACKDROP = PAGE * PAGE // 16  # a picture of more pixels shares no page with small ones, which then draw in one batch
+# A large picture sits beside another only if at least this share of its height: a page is read whole, empty or not, so
+# a low one beside a tall one costs as much as the band above it, and is better on a page of its own.
+LEAST_LARGE_NEIGHBOUR = 0.5
 
 
 def pack(sizes):
     """Shelves the sizes, tallest first. Returns for each page its size and {index: top left corner}."""
     order = sorted(range(len(sizes)), key=lambda index: sizes[index][::-1], reverse=True)
     large = [index for index in order if sizes[index][0] * sizes[index][1] > BACKDROP]
-    return _shelve(sizes, [index for index in order if index not in large]) + _shelve(sizes, large)
+    small = [index for index in order if index not in large]
+    return _shelve(sizes, small, 0) + _shelve(sizes, large, LEAST_LARGE_NEIGHBOUR)
 
 
-def _shelve(sizes, order):
+def _shelve(sizes, order, least_neighbour):
     pages = []
     for index in order:
         width, height = (-(-side // PADDING) * PADDING + 2 * PADDING for side in sizes[index])
-        shelf, places = _find_shelf(pages, width, height)
+        shelf, places = _find_shelf(pages, width, height, least_neighbour)
         places[index] = (shelf["used"] + PADDING, shelf["top"] + PADDING)
         shelf["used"] += width
     return [((max(shelf["used"] for shelf in shelves), shelves[-1]["bottom"]), places) for shelves, places in pages]
 
 
-def _find_shelf(pages, width, height):
+def _find_shelf(pages, width, height, least_neighbour):
     for shelves, places in pages:
         for shelf in shelves:
-            if shelf["used"] + width <= PAGE:
+            if shelf["used"] + width <= PAGE and height >= least_neighbour * (shelf["bottom"] - shelf["top"]):
                 return shelf, places
         top = shelves[-1]["bottom"]
         if top + height <= PAGE:

@@ -264,6 +264,10 @@ Node Driver::State() const {
     return Write(state);
 }
 
+const FrameRecord& Driver::SlowestFrames() const {
+    return World::Current().SlowestFrames();
+}
+
 void Driver::Push(std::string_view panel) {
     std::optional<int> type = EnumTableOf<UIPanelType>().ValueOf(panel);
     if (!type) throw UsageError("there is no such panel");

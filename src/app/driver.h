@@ -39,6 +39,8 @@ public:
     Picture Shot(const std::string& file = {});
     engine::Node Interface() const;
     engine::Node State() const;
+    /// Of the frames since the scene's first, without their drawing and with it (see engine::World).
+    const engine::FrameRecord& SlowestFrames() const;
 
     // Staging, which a play-through never uses.
     void Push(std::string_view panel);

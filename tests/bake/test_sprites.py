@@ -57,6 +57,14 @@ class SpritesTest(unittest.TestCase):
         self.bake()
         self.assertEqual({self.sprite("Big/Art", name)[0]["page"] for name in "ab"}, {0, 1})
 
+    def test_a_tall_large_sprite_shares_its_page_only_with_ones_nearly_as_tall(self):
+        for name, (width, height) in {"tall": (500, 1300), "low": (600, 300), "other": (600, 300)}.items():
+            self.write(f"Big/{name}.svg", f'<svg viewBox="0 0 {width} {height}"><rect width="9" height="9"/></svg>')
+        self.bake()
+        pages = {name: self.sprite("Big", name)[0]["page"] for name in ("tall", "low", "other")}
+        self.assertEqual(pages["low"], pages["other"])
+        self.assertNotEqual(pages["tall"], pages["low"])
+
     def test_a_change_rebuilds_only_the_atlases_that_read_it(self):
         self.write("Other/a.svg", '<svg viewBox="0 0 9 9"><circle r="4" tone="gold"/></svg>')
         self.write("User/a.svg", '<svg viewBox="0 0 9 9"><use href="../Kit/sheet.svg#red"/></svg>')

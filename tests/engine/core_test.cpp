@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/resources.h"
 #include "engine/core/date_time.h"
 #include "engine/core/fault.h"
 #include "engine/core/fields.h"
@@ -48,6 +49,36 @@ TEST(Json, BrokenTextNamesItsSourceAndRecord) {
         EXPECT_THROW(FromJson<Ledger>(text), DataError) << text;
     EXPECT_THAT([] { FromJson<Ledger>(R"({"lines":[{},{"id":1.5}]})", "Ledger.json"); },
                 testing::ThrowsMessage<DataError>("Ledger.json: id: expected a whole number, in lines[1]"));
+}
+
+/// Where the two differ, or nothing.
+std::string Difference(const Node& a, const Node& b) {
+    if (a.kind != b.kind || a.text != b.text || a.isString != b.isString || a.key != b.key || a.line != b.line ||
+        std::string_view(a.file) != b.file || a.items.size() != b.items.size())
+        return fmt::format("{}:{} '{}' against {}:{} '{}'", a.file, a.line, a.key, b.file, b.line, b.key);
+    for (size_t i = 0; i < a.items.size(); ++i)
+        if (std::string difference = Difference(a.items[i], b.items[i]); !difference.empty()) return difference;
+    return {};
+}
+
+TEST(Yaml, EveryBakedFileReadsAsItsPackedFormAndAChangedOneAsItsText) {
+    ASSERT_TRUE(Resources::Exists("packed.bin")) << "the build packs them";
+    const std::vector<std::string> templates = Resources::List("templates", ".yaml");
+    ASSERT_GT(templates.size(), 100);
+    for (const std::string& name : templates) {
+        const std::string file = "templates/" + name + ".yaml";
+        EXPECT_EQ(Difference(Resources::ReadYaml(file), Node::FromYaml(Resources::Read(file), "assets/" + file)), "");
+    }
+    Resources::Provide("templates/" + templates.front() + ".yaml", "changed: {by: hand}");
+    EXPECT_EQ(Resources::ReadYaml("templates/" + templates.front() + ".yaml").At("changed").At("by").text, "hand");
+}
+
+TEST(Yaml, ADamagedPackedFormIsAMistakeOfItsFile) {
+    const std::string packed = Node::FromYaml("a: [1, {b: \"c\"}]\nd: ~\n", "x.yaml").Pack();
+    EXPECT_EQ(Difference(Node::Unpack(packed, "x.yaml"), Node::FromYaml("a: [1, {b: \"c\"}]\nd: ~\n", "x.yaml")), "");
+    for (const std::string& damaged : {packed.substr(0, packed.size() - 1), packed + "x", std::string("\xff\xff")})
+        EXPECT_THAT([&] { Node::Unpack(damaged, "x.yaml"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr("x.yaml")));
 }
 
 TEST(DateTime, PacksTicksSinceTheYearOne) {

@@ -251,6 +251,25 @@ TEST_F(PictureTest, APictureSurvivesCaptureAndAFile) {
     EXPECT_THROW(picture_.WritePng("/no/such/folder/picture.png"), Fault);
 }
 
+TEST_F(PictureTest, AFileDrawnSmallShowsTheMeanOfItsPixelsWithoutFringes) {
+    // Three red columns in four, and the fourth clear white: drawn at a quarter, a pixel is three quarters red.
+    Bitmap stripes{64, 64, {}};
+    for (int pixel = 0; pixel < 64 * 64; ++pixel) {
+        const bool clear = pixel % 4 == 3;
+        stripes.pixels.insert(stripes.pixels.end(),
+                              {255, uint8_t(clear ? 255 : 0), uint8_t(clear ? 255 : 0), uint8_t(clear ? 0 : 255)});
+    }
+    const std::filesystem::path file = testing::TempDir() + "talvor_stripes_" + std::to_string(getpid()) + ".png";
+    stripes.WritePng(file);
+    const Texture texture(file);
+    Graphics::Overlay([&](Batch& batch) {
+        batch.Quad({360, 640, 0}, kRight * 32.0f, kUp * 32.0f, {0, 1}, {1, 0}, kWhite, {&texture});
+    });
+    Draw();
+    std::filesystem::remove(file);
+    EXPECT_THAT(OnScreen({360, 640}), Shows(Color{0.75f, 0, 0}));
+}
+
 TEST_F(PictureTest, EveryMaterialDraws) {
     Ref<MeshRenderer> square = PutSquare({0, 0, 10}, kWhite);
     for (const std::string& path : Resources::List("materials", ".yaml")) {

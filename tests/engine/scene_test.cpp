@@ -297,6 +297,30 @@ TEST_F(SceneTest, ASceneThatLoadsAnotherAsItIsCreatedLastsAFrame) {
     EXPECT_EQ(world.SceneName(), "Second");
 }
 
+TEST_F(SceneTest, TheSlowestFrameAfterTheScenesFirstIsKeptApartFromDrawing) {
+    const auto busy = [](double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    };
+    Resources::Provide("scenes/Timed.yaml", "children: {A: {Diarist: {}}}");
+    world.LoadScene("Timed");
+    FindObject("A")->Get<Diarist>()->eachFrame = [&] {
+        if (Clock::Frame() == 1 || Clock::Frame() == 4) busy(0.02);
+    };
+    RunFrames(5);
+    world.RunFrame([&] { busy(0.03); });
+
+    const FrameRecord& slowest = world.SlowestFrames();
+    EXPECT_EQ(slowest.workProcessor.number, 4) << "the scene's first frame is its loading";
+    EXPECT_GE(slowest.workProcessor.seconds, 0.019);
+    EXPECT_GE(slowest.work.seconds, slowest.workProcessor.seconds * 0.9);
+    EXPECT_EQ(slowest.drawn.number, 6);
+    EXPECT_GE(slowest.drawn.seconds, 0.03);
+    world.ForgetSlowestFrames();
+    EXPECT_EQ(world.SlowestFrames().work.number, 0);
+}
+
 TEST_F(SceneTest, ASecondFingerIsNotThePrimaryPointer) {
     using enum PointerEvent::Kind;
     Input::PostPointer({Press, 4, {10, 10}});

@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -33,6 +34,53 @@ const Entry& Require(std::string_view name) {
     auto found = Index().find(FoldCase(name));
     if (found == Index().end()) throw Fault("no such resource: " + std::string(name));
     return found->second;
+}
+
+// The packed YAML files: for each its name, the fingerprint of its text and its tree, each behind its size.
+constexpr char kPackedFile[] = "packed.bin";
+
+uint64_t Fingerprint(std::string_view text) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (char c : text) hash = (hash ^ uint8_t(c)) * 0x100000001B3;
+    return hash;
+}
+
+void PackPart(std::string& out, std::string_view part) {
+    const uint64_t size = part.size();
+    out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    out += part;
+}
+
+struct PackedTree {
+    std::string_view fingerprint, tree;
+};
+
+/// By folded name. A damaged file ends the list where it is damaged.
+const std::map<std::string, PackedTree>& PackedTrees() {
+    static const std::string bytes = Resources::Exists(kPackedFile) ? Resources::Read(kPackedFile) : "";
+    static const auto trees = [] {
+        std::map<std::string, PackedTree> trees;
+        std::string_view rest = bytes;
+        auto part = [&](std::string_view& taken) {
+            uint64_t size = 0;
+            if (rest.size() < sizeof size) return false;
+            std::memcpy(&size, rest.data(), sizeof size);
+            rest.remove_prefix(sizeof size);
+            if (size > rest.size()) return false;
+            taken = rest.substr(0, size);
+            rest.remove_prefix(size);
+            return true;
+        };
+        for (std::string_view name, fingerprint, tree; part(name) && part(fingerprint) && part(tree);)
+            trees[FoldCase(name)] = {fingerprint, tree};
+        return trees;
+    }();
+    return trees;
+}
+
+std::string FingerprintOf(std::string_view text) {
+    const uint64_t hash = Fingerprint(text);
+    return {reinterpret_cast<const char*>(&hash), sizeof hash};
 }
 
 }  // namespace
@@ -76,7 +124,26 @@ std::string Resources::Read(std::string_view name) {
 }
 
 Node Resources::ReadYaml(std::string_view name) {
-    return Node::FromYaml(Read(name), "assets/" + Spelling(name));
+    const std::string text = Read(name), file = "assets/" + Spelling(name);
+    const auto packed = PackedTrees().find(FoldCase(name));
+    if (packed != PackedTrees().end() && packed->second.fingerprint == FingerprintOf(text))
+        return Node::Unpack(packed->second.tree, file);
+    return Node::FromYaml(text, file);
+}
+
+std::string Resources::PackYaml() {
+    std::string packed;
+    for (const auto& [folded, entry] : Index()) {
+        if (entry.provided || !folded.ends_with(".yaml")) continue;
+        const std::string text = Read(entry.name);
+        try {
+            const std::string tree = Node::FromYaml(text, "assets/" + entry.name).Pack(), print = FingerprintOf(text);
+            for (const std::string* part : {&entry.name, &print, &tree}) PackPart(packed, *part);
+        } catch (const DataError&) {
+            // Left to be read, and its mistake reported, where it is used.
+        }
+    }
+    return packed;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

@@ -19,7 +19,10 @@ public:
     static std::optional<std::filesystem::path> Locate(std::string_view name);
     /// The file's bytes; a missing file is a fault.
     static std::string Read(std::string_view name);
+    /// From its packed form (see `PackYaml`) while that was made from the same text.
     static Node ReadYaml(std::string_view name);
+    /// The contents of one file of every YAML file here in packed form, for the build to write beside them.
+    static std::string PackYaml();
     /// The name as its file spells it.
     static std::string Spelling(std::string_view name);
     /// What lies below `folder` with that extension, as sorted paths without either.

@@ -22,6 +22,10 @@ struct Node {
 
     static Node FromYaml(std::string_view text, std::string_view file);
     static Node FromJson(std::string_view text, std::string_view file);
+    /// A compact form of the tree, which reads back many times faster than YAML. The file is given again on reading;
+    /// a form that is cut short or damaged is a `DataError`.
+    std::string Pack() const;
+    static Node Unpack(std::string_view packed, std::string_view file);
     static Node Scalar(std::string text, bool isString = false);
     static Node Number(float value);
     static Node Number(double value);

@@ -15,13 +15,16 @@
 namespace engine {
 namespace {
 
+/// One lasting copy of each file name, for nodes to point to.
+const char* Interned(std::string_view file) {
+    static auto* names = new std::set<std::string, std::less<>>;
+    return names->emplace(file).first->c_str();
+}
+
 /// Puts a tree together from a parser's events.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(std::string_view file) {
-        static auto* names = new std::set<std::string, std::less<>>;
-        file_ = names->emplace(file).first->c_str();
-    }
+    explicit TreeBuilder(std::string_view file) : file_(Interned(file)) {}
 
     bool WantsKey() const { return !open_.empty() && open_.back().IsMap() && !key_; }
     void Key(std::string key) { key_ = std::move(key); }
@@ -144,7 +147,94 @@ struct JsonEvents {
     }
 };
 
+// A packed node: its kind, whether it is a quoted string, its line, its key, its text and its items, each number
+// written seven bits to a byte, lowest first, with the top bit set on all but the last.
+void PackNumber(std::string& out, uint64_t number) {
+    for (; number >= 0x80; number >>= 7) out += char((number & 0x7F) | 0x80);
+    out += char(number);
+}
+
+void PackText(std::string& out, const std::string& text) {
+    PackNumber(out, text.size());
+    out += text;
+}
+
+void PackNode(std::string& out, const Node& node) {
+    out += char(int(node.kind) | (node.isString ? 4 : 0));
+    PackNumber(out, node.line);
+    PackText(out, node.key);
+    PackText(out, node.text);
+    PackNumber(out, node.items.size());
+    for (const Node& item : node.items) PackNode(out, item);
+}
+
+class Unpacker {
+public:
+    Unpacker(std::string_view packed, const char* file) : rest_(packed), file_(file) {}
+
+    Node Read(size_t depth = 0) {
+        Node node;
+        node.file = file_;
+        const uint64_t head = Number();
+        if (head > 7 || depth > kMaxDepth) Fail();
+        node.kind = Node::Kind(head & 3);
+        node.isString = head & 4;
+        node.line = int(Number());
+        node.key = Text();
+        node.text = Text();
+        const uint64_t count = Number();
+        if (count > rest_.size()) Fail();  // Each item takes a few bytes.
+        node.items.resize(count);
+        for (Node& item : node.items) item = Read(depth + 1);
+        return node;
+    }
+    bool Done() const { return rest_.empty(); }
+    [[noreturn]] void Fail() const {
+        Node place;
+        place.file = file_;
+        place.Fail("the packed form is damaged");
+    }
+
+private:
+    static constexpr size_t kMaxDepth = 100;
+
+    uint64_t Number() {
+        uint64_t number = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (rest_.empty()) Fail();
+            const auto byte = uint8_t(rest_.front());
+            rest_.remove_prefix(1);
+            number |= uint64_t(byte & 0x7F) << shift;
+            if (!(byte & 0x80)) return number;
+        }
+        Fail();
+    }
+    std::string Text() {
+        const uint64_t size = Number();
+        if (size > rest_.size()) Fail();
+        std::string text(rest_.substr(0, size));
+        rest_.remove_prefix(size);
+        return text;
+    }
+
+    std::string_view rest_;
+    const char* file_;
+};
+
 }  // namespace
+
+std::string Node::Pack() const {
+    std::string packed;
+    PackNode(packed, *this);
+    return packed;
+}
+
+Node Node::Unpack(std::string_view packed, std::string_view file) {
+    Unpacker reader(packed, Interned(file));
+    Node root = reader.Read();
+    if (!reader.Done()) reader.Fail();
+    return root;
+}
 
 Node Node::FromYaml(std::string_view text, std::string_view file) {
     TreeBuilder tree(file);

@@ -16,10 +16,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 }  // namespace
 
 Bitmap Bitmap::Read(const std::filesystem::path& file) {
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!decoded) throw Fault(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) throw Fault(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
+    Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!rgba) throw Fault(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) throw Fault(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
+    }
 
     const size_t row = static_cast<size_t>(rgba->w) * 4;
     Bitmap bitmap{rgba->w, rgba->h, std::vector<uint8_t>(row * rgba->h)};

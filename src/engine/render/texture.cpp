@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/fault.h"
@@ -24,10 +25,35 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
 
 void Premultiply(std::vector<uint8_t>& rgba) {
     for (size_t at = 0; at < rgba.size(); at += 4) {
+        if (rgba[at + 3] == 255) continue;  // Most of a picture is opaque.
         for (size_t channel = at; channel < at + 3; channel++) {
             rgba[channel] = static_cast<uint8_t>((rgba[channel] * rgba[at + 3] + 127) / 255);
         }
     }
+}
+
+/// The next mipmap level of premultiplied pixels: each the mean of the four above it. Made here rather than by the
+/// driver, which in software takes longer than reading the file.
+Bitmap HalfSize(const Bitmap& level) {
+    Bitmap half{std::max(1, level.width / 2), std::max(1, level.height / 2), {}};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
+    auto row = [&](int y) {
+        return &level.pixels[static_cast<size_t>(std::min(y, level.height - 1)) * level.width * 4];
+    };
+    for (int y = 0; y < half.height; y++) {
+        const uint8_t* top = row(2 * y);
+        const uint8_t* bottom = row(2 * y + 1);
+        uint8_t* out = &half.pixels[static_cast<size_t>(y) * half.width * 4];
+        for (int x = 0; x < half.width; x++) {
+            const int left = 2 * x * 4, right = std::min(2 * x + 1, level.width - 1) * 4;
+            for (int channel = 0; channel < 4; channel++) {
+                const int sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                out[x * 4 + channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 }  // namespace
@@ -79,12 +105,16 @@ void Texture::Allocate() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, file_.empty() ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (!file_.empty()) {
-        Bitmap bitmap = Bitmap::Read(file_);
-        Premultiply(bitmap.pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        Bitmap level = Bitmap::Read(file_);
+        Premultiply(level.pixels);
+        const int levels =
+            1 + std::min(kLastMipLevel, static_cast<int>(std::log2(std::max(level.width, level.height))));
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, level.width, level.height);
+        for (int mip = 0; mip < levels; mip++) {
+            if (mip > 0) level = HalfSize(level);
+            glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            level.pixels.data());
+        }
         return;
     }
     glTexStorage2D(GL_TEXTURE_2D, 1, channels_ == 1 ? GL_R8 : GL_RGBA8, width_, height_);

@@ -1,5 +1,9 @@
 #include "engine/scene/world.h"
 
+#include <time.h>
+
+#include <chrono>
+
 #include "engine/core/random.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scheduler.h"
@@ -23,6 +27,23 @@ Ref<Object> FindActive(const Object& within, std::string_view first, std::string
         if (Ref<Object> found = child->ActiveInScene() ? FindActive(*child, first, rest) : nullptr) return found;
     return {};
 }
+
+/// Real time and this thread's processor time since it was started, in seconds.
+class Stopwatch {
+public:
+    double Real() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - real_).count(); }
+    double Processor() const { return ProcessorNow() - processor_; }
+
+private:
+    static double ProcessorNow() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
+
+    std::chrono::steady_clock::time_point real_ = std::chrono::steady_clock::now();
+    double processor_ = ProcessorNow();
+};
 
 }  // namespace
 
@@ -67,6 +88,8 @@ void System::Adopt(std::unique_ptr<System> system, System*& slot) {
 // The frame
 
 void World::RunFrame(const std::function<void()>& draw) {
+    const Stopwatch frame;
+    double drawing = 0, drawingProcessor = 0;
     inFrame_ = true;
     int steps = Clock::Advance(bool(cover_));
     Input::BeginFrame();
@@ -87,12 +110,28 @@ void World::RunFrame(const std::function<void()>& draw) {
     RunFirstFrames();  // So that nothing made during this frame is drawn before it has begun.
     RunHooks(ComponentType::kLateFrame, &Behaviour::OnLateFrame);
     RunSystems(System::Phase::Late);
-    if (draw) Guarded(nullptr, draw);
+    if (draw) {
+        const Stopwatch picture;
+        Guarded(nullptr, draw);
+        drawing = picture.Real();
+        drawingProcessor = picture.Processor();
+    }
     scheduler_->RunRoutines(Scheduler::Moment::EndOfFrame);
     Sweep();
     if (sceneWanted_) SwapScene();
     AnnounceFocus();
     inFrame_ = false;
+    const double seconds = frame.Real();
+    Record(seconds - drawing, frame.Processor() - drawingProcessor, draw ? seconds : 0);
+}
+
+void World::Record(double seconds, double processorSeconds, double drawnSeconds) {
+    if (Clock::Frame() < timedFrom_) return;
+    for (auto [record, taken] : {std::pair{&slowest_.work, seconds},
+                                 {&slowest_.workProcessor, processorSeconds},
+                                 {&slowest_.drawn, drawnSeconds}}) {
+        if (taken > record->seconds) *record = {taken, Clock::Frame()};
+    }
 }
 
 void World::RunFor(float seconds) {
@@ -251,6 +290,8 @@ void World::LoadScene(std::string_view name) {
 
 void World::SwapScene() {
     const Scene& scene = *std::exchange(sceneWanted_, nullptr);
+    slowest_ = {};
+    timedFrom_ = Clock::Frame() + 2;
     for (Object* object : root_->children_)
         if (!object->kept_) Condemn(*object);
     Sweep();

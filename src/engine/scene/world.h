@@ -14,6 +14,17 @@ namespace engine {
 
 class Scheduler;
 
+/// The longest that one frame has taken, with the number of that frame (0 while there is none). `work` leaves out the
+/// frame's drawing, in real time and in this thread's processor time, which other programs on the machine do not
+/// lengthen; `drawn` is the whole of a frame that drew, in real time.
+struct FrameRecord {
+    struct Frame {
+        double seconds = 0;
+        int64_t number = 0;
+    };
+    Frame work, workProcessor, drawn;
+};
+
 /// One run: the scene, the clock, the random stream and the engine's systems. There is one at a time; making it and
 /// destroying it both reset the static stores.
 class World {
@@ -31,6 +42,9 @@ public:
     /// Replaces the scene at the end of this frame, or at once between frames. Kept objects stay.
     void LoadScene(std::string_view name);
     const std::string& SceneName() const { return sceneName_; }
+    /// Of the frames after the scene's first, in which all of it begins, or since `ForgetSlowestFrames`.
+    const FrameRecord& SlowestFrames() const { return slowest_; }
+    void ForgetSlowestFrames() { slowest_ = {}; }
     /// Called with each new scene's root after its fields are bound and before any of it is created.
     Event<Object&> OnSceneBound;
     /// With the line that was logged.
@@ -79,6 +93,7 @@ private:
     void Sweep();
     void Retire(Component& component);
     void SwapScene();
+    void Record(double seconds, double processorSeconds, double drawnSeconds);
     std::vector<Ref<Object>> ActiveObjects() const;
 
     static inline World* current_ = nullptr;
@@ -93,6 +108,8 @@ private:
     std::vector<Ref<Component>> doomedComponents_;
     std::vector<Doom> delayed_;
     std::string sceneName_;
+    FrameRecord slowest_;
+    int64_t timedFrom_ = 0;  ///< The first frame after the scene's first.
     const Scene* sceneWanted_ = nullptr;
     Ref<Object> cover_;
     bool focused_ = true, announcedFocus_ = true;

@@ -1,0 +1,162 @@
+#include <benchmark/benchmark.h>
+
+#include "app/driver.h"
+#include "combat/enemy/enemy.h"
+#include "combat/hero/player_controller.h"
+#include "combat/hero/player_message.h"
+#include "combat/spawning/enemy_manager.h"
+#include "core/panels/ui_manager.h"
+#include "core/run/game_manager.h"
+#include "core/save/set_info.h"
+#include "items/store/equipment_manager.h"
+#include "tools/gm_level_panel.h"
+#include "world/hub/npc_manager.h"
+#include "world/map/door.h"
+#include "world/map/map_manager.h"
+#include "world/map/room_model.h"
+
+namespace talvor {
+namespace {
+
+constexpr double kMostSecondsAFrame = 8e-3;
+
+constexpr float kLoadingSeconds = 8;          // The loading bar, the world's start and the rooms' building.
+constexpr int kRoad[] = {1, 2, 17, 7, 3, 8};  // The first rooms of the road beyond home, as they are met.
+constexpr int kBestLightWeapon = 20007;       // Many blades a volley: the most work for a hit.
+constexpr int kBestFox = 50007, kBestOwl = 50107;
+constexpr int64_t kCoins = 100'000;  // Enough for every bridge on the way.
+constexpr Vec2 kThumb{360, 300}, kMiddle{360, 700};
+constexpr char kNotNow[] = "Review/Prompt/Window/Body/Later";
+constexpr float kStick = 120;
+constexpr float kStride = 0.25f;  // Seconds of one turn: a drag or a wait.
+constexpr float kNear = 1, kInRoom = 21, kOnBridge = 5;
+constexpr float kMostSecondsToWalk = 40, kMostSecondsToFight = 60, kMostSecondsToPay = 20;
+
+float Flat(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+/// A player with the stick, who answers whatever stands over the play as a player would.
+class Walker {
+public:
+    explicit Walker(Driver& driver) : driver_(driver) {}
+
+    Vec3 Hero() const { return PlayerController::_instance->Position(); }
+
+    /// One stride towards the point, unless something stands over the play.
+    void Steer(Vec3 point) {
+        const Vec3 way = point - Hero();
+        if (Dismiss()) return driver_.Wait(kStride);
+        if (Flat(point, Hero()) < kNear / 2) return driver_.Wait(kStride);
+        driver_.Drag(kThumb, kThumb + Normalized(Vec2(way.x, way.z)) * kStick, kStride);
+    }
+
+    /// Closes a panel, declines the rating prompt, or taps on through a skill's unlocking or a story.
+    bool Dismiss() {
+        if (UIManager::Instance().Panels().size() > 1) return driver_.Key("back"), true;
+        try {
+            return driver_.Tap(kNotNow), true;
+        } catch (const UsageError&) {
+        }
+        if (!GameManager::instance->IsPlaying()) return driver_.Tap(kMiddle), true;
+        return false;
+    }
+
+    bool WalkTo(Vec3 point) {
+        for (float t = 0; t < kMostSecondsToWalk; t += kStride) {
+            if (Flat(point, Hero()) < kNear) return true;
+            Steer(point);
+        }
+        return false;
+    }
+
+    /// Stands on the bridge until it has taken its price, if it has one.
+    bool Pay(const Door& bridge, int room) {
+        const auto& prices = EnemyManager::_instance->unlockMsg();
+        const auto price = std::ranges::find(prices, room, &RoomData::id);
+        for (float t = 0; t < kMostSecondsToPay; t += kStride) {
+            if (price == prices.end() || price->isunlocked()) return true;
+            Steer(bridge.Position());
+        }
+        return false;
+    }
+
+    /// Goes after the room's enemies, one at a time, until none is left standing in it.
+    bool Clear(const RoomModel& room) {
+        for (float t = 0; t < kMostSecondsToFight; t += kStride) {
+            Ref<Object> nearest;
+            for (Object* body : AllWithTag("Enemy")) {
+                const Ref<Enemy> foe = body->Get<Enemy>();
+                if (!foe || foe->isDie || Flat(body->Position(), room.Position()) > kInRoom) continue;
+                if (!nearest || Flat(body->Position(), Hero()) < Flat(nearest->Position(), Hero())) nearest = body;
+            }
+            if (!nearest) return true;
+            if (Flat(nearest->Position(), Hero()) > PlayerMessage::Attack_Distance() * 0.8f)
+                Steer(nearest->Position());
+            else if (!Dismiss())
+                driver_.Wait(kStride);
+        }
+        return false;
+    }
+
+private:
+    Driver& driver_;
+};
+
+/// The longest frame of a walk and a fight through the first rooms of the road, without drawing, after the game has
+/// loaded: to each bridge, where the hero pays, on to the middle of the room beyond, and through its enemies. He wears
+/// the best light blade and two pets, and nothing can kill him. One picture in each room gives the frames with drawing.
+void Journey(benchmark::State& state) {
+    const LogSink log = RedirectLog([](LogLevel, std::string_view) {});
+    for (auto run : state) {
+        Driver driver{Options()};
+        SetInfo::GDRP(true);
+        NPCManager::UnlockNpc(NPCType::Skill_All, true);
+        driver.Wait(kLoadingSeconds);
+        const FrameRecord loading = driver.SlowestFrames();
+
+        Walker walker(driver);
+        GMLevelPanel::invincible = true;
+        SetInfo::Coin_Free(kCoins);
+        EquipmentManager::equipmentInBag.clear();
+        for (auto [item, slot] :
+             {std::pair{kBestLightWeapon, slot::kWeapon}, {kBestFox, slot::kLeftPet}, {kBestOwl, slot::kRightPet}}) {
+            EquipmentManager::AddItem(item, 1, 1);
+            EquipmentManager::EquipItem(0, slot);
+        }
+        driver.Wait(1);
+        World::Current().ForgetSlowestFrames();
+
+        int reached = 0;
+        for (int id : kRoad) {
+            const RoomModel& room = *MapManager::instance->rooms.at(id);
+            const Door& bridge = *room.doors.front();  // The one into it.
+            const Object& way = bridge.Owner();        // Which runs along z, into the room.
+            if (!walker.WalkTo(way.ToWorld({0, 0, -kOnBridge})) || !walker.Pay(bridge, id) ||
+                !walker.WalkTo(way.ToWorld({0, 0, kOnBridge})) || !walker.WalkTo(room.Position()) ||
+                !walker.Clear(room))
+                break;
+            driver.Shot();
+            ++reached;
+        }
+        const FrameRecord& slowest = driver.SlowestFrames();
+        state.counters["rooms"] = reached;
+        state.counters["frames"] = double(Clock::Frame());
+        state.counters["loading_ms"] = loading.workProcessor.seconds * 1e3;
+        state.counters["slowest_ms"] = slowest.workProcessor.seconds * 1e3;
+        state.counters["slowest_frame"] = double(slowest.workProcessor.number);
+        state.counters["slowest_real_ms"] = slowest.work.seconds * 1e3;
+        state.counters["drawn_ms"] = slowest.drawn.seconds * 1e3;
+        if (reached < int(std::size(kRoad)))
+            state.SkipWithError(fmt::format("the hero stopped on the way to room {}", kRoad[reached]).c_str());
+        else if (slowest.workProcessor.seconds > kMostSecondsAFrame)
+            state.SkipWithError(fmt::format("frame {} takes {:.1f} ms", slowest.workProcessor.number,
+                                            slowest.workProcessor.seconds * 1e3)
+                                    .c_str());
+    }
+    RedirectLog(log);
+}
+BENCHMARK(Journey)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace talvor
