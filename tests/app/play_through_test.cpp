@@ -1,5 +1,6 @@
 #include "core/save/set_info.h"
 #include "tests/support/game_test.h"
+#include "tests/support/outsider.h"
 #include "tests/support/playtester.h"
 
 namespace talvor {
@@ -8,9 +9,9 @@ namespace {
 /// The game played from an empty save by touch alone.
 class PlayThroughTest : public GameTest {
 protected:
-    void Begin() {
+    void Begin(int weapon = -1) {
         Start();
-        player_.emplace(Drive());
+        player_.emplace(Drive(), weapon);
     }
     Playtester& Player() { return *player_; }
 
@@ -24,22 +25,62 @@ TEST_F(PlayThroughTest, TheFirstHalfHourLevelsWithinTwoMinutesAndOpensABridgeWit
     EXPECT_TRUE(Player().PlayUntil([] { return Playtester::OpenRooms() > 1; }, 300 - Player().Seconds()))
         << Player().Doing();
     Player().PlayUntil([] { return false; }, 1800 - Player().Seconds());
-    std::printf("%s\n%s\n", Player().Table().c_str(), Player().Doing().c_str());
+    const engine::FrameRecord::Frame slowest = Drive().SlowestFrames().workProcessor;
+    std::printf("%s\n%s\nslowest frame %.1f ms, frame %ld\n", Player().Table().c_str(), Player().Doing().c_str(),
+                slowest.seconds * 1000, long(slowest.number));
 }
 
-/// The whole game, on three seeds: to the ending, and on until every room is open.
+/// The whole game, on three seeds, each with one of the three weapons: to the ending, and on until every room is
+/// open. Every new room is a fair fight, and something new comes at least every twenty minutes.
 class LongPlayThroughTest : public PlayThroughTest, public testing::WithParamInterface<int> {};
 
 TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
-    constexpr double kLongest = 24 * 3600;
+    constexpr double kLongest = 24 * 3600, kSoonestEnding = 3 * 3600, kLatestEnding = 8 * 3600, kLongestLull = 1200;
+    constexpr int kFewestVolleys = 2, kMostVolleys = 10;
+    constexpr double kShortestBoss = 15, kLongestBoss = 120, kStandingStill = 180, kSlowestFrame = 0.008;
     options.seed = GetParam();
-    Begin();
+    Begin(GetParam() - 1);
+    // The save as he came to each boss, to see later what standing still there would do.
+    std::vector<std::pair<int, std::filesystem::path>> bossRooms;
+    Player().onBossRoom = [&](int room) {
+        const auto copy = std::filesystem::path(options.saveDir) / fmt::format("boss-{}.db", room);
+        engine::Outsider(std::filesystem::path(options.saveDir) / "save.db")
+            .Run(fmt::format("VACUUM INTO '{}'", copy.string()));
+        bossRooms.emplace_back(room, copy);
+    };
     const bool done = Player().PlayUntil(
         [&] { return Player().SawEnding() && Playtester::OpenRooms() + 1 == int(Playtester::Road().size()); },
         kLongest);
-    std::printf("Seed %d, ending after %.1f minutes:\n%s", GetParam(), Player().EndingAt() / 60,
-                Player().Table().c_str());
+    const double slowest = Drive().SlowestFrames().workProcessor.seconds;
+    std::printf(
+        "Seed %d, weapon %d: the ending after %.1f minutes, every room open after %.1f, at most %.1f minutes "
+        "without news, the slowest frame %.1f ms:\n%s",
+        GetParam(), GetParam() - 1, Player().EndingAt() / 60, Player().Seconds() / 60, Player().LongestLull() / 60,
+        slowest * 1000, Player().Table().c_str());
+    EXPECT_LE(slowest, kSlowestFrame);
     EXPECT_TRUE(done) << "stuck " << Player().Doing();
+    EXPECT_TRUE(Player().SawEnding());
+    EXPECT_THAT(Player().EndingAt(), testing::AllOf(testing::Ge(kSoonestEnding), testing::Le(kLatestEnding)));
+    EXPECT_LE(Player().LongestLull(), kLongestLull);
+    for (const Playtester::Arrival& arrival : Player().Arrivals()) {
+        SCOPED_TRACE(fmt::format("room {}", arrival.room));
+        if (arrival.volleys >= 0) {
+            EXPECT_THAT(arrival.volleys, testing::AllOf(testing::Ge(kFewestVolleys), testing::Le(kMostVolleys)));
+        }
+        if (arrival.bossSeconds >= 0) {
+            EXPECT_THAT(arrival.bossSeconds, testing::AllOf(testing::Ge(kShortestBoss), testing::Le(kLongestBoss)));
+        }
+    }
+    // Standing still where he came to a boss is death.
+    for (const auto& [room, copy] : bossRooms) {
+        Quit();
+        const auto save = std::filesystem::path(options.saveDir) / "save.db";
+        for (const char* journal : {"-wal", "-shm", "-journal"}) std::filesystem::remove(save.string() + journal);
+        std::filesystem::copy_file(copy, save, std::filesystem::copy_options::overwrite_existing);
+        Start();
+        Playtester still(Drive(), GetParam() - 1);
+        EXPECT_TRUE(still.StandBefore(room, kStandingStill)) << "he stood before the boss of room " << room;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlayThroughTest, testing::Values(1, 2, 3));

@@ -11,6 +11,8 @@
 #include "combat/hero/player_message.h"
 #include "combat/spawning/enemy_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
+#include "combat/weapons/talvor.h"
+#include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "core/text/strings.h"
@@ -22,9 +24,12 @@
 #include "shop/tasks/task_tool.h"
 #include "shop/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/gm_level_panel.h"
 #include "world/hub/npc.h"
 #include "world/map/door.h"
 #include "world/map/map_manager.h"
+#include "world/pets/pet.h"
+#include "world/pets/pet_manager.h"
 #include "world/story/dialog_box.h"
 
 namespace talvor {
@@ -33,14 +38,21 @@ namespace {
 constexpr Vec2 kThumb{360, 300};
 constexpr float kStick = 120;
 constexpr float kTurnSeconds = 0.2f;
+constexpr int kTurnFrames = int(kTurnSeconds * Clock::kFramesPerSecond);
 /// Nearer than this to a room's middle, he stands in it.
 constexpr float kInRoom = 21;
 /// Below this share of his hit points he steps back to heal, and he comes again above the second.
 constexpr float kFlee = 0.35f, kRested = 0.9f;
+/// How far along a bridge, either way from its door, he looks for a quiet place to rest.
+constexpr float kBridgeReach = 24;
 /// If his hit points come back slower than this share a second, he goes home to heal, after that long.
 constexpr float kHealing = 0.004f, kHealingSeconds = 10;
 /// After a death he spends all his coins on strength for this long, rather than saving them for the next bridge.
 constexpr double kWeakSeconds = 300;
+/// With the trace on, he tells each new slowest frame over this.
+constexpr double kTracedFrame = 0.004;
+/// After a death he farms short of that room for this long.
+constexpr double kShyingSeconds = 1800;
 /// He looks at his skills and bag at least this often.
 constexpr double kShopSeconds = 120;
 /// The ending plays in this room once both these guards lie defeated.
@@ -58,6 +70,11 @@ constexpr int kRoomInBag = 6;
 constexpr size_t kPack = 4;
 /// He tries a keeper's task for this long, and comes back to it that often.
 constexpr double kVisitSeconds = 90, kRevisitSeconds = 600;
+/// Round a boss he keeps this share of his reach, and turns about after so long.
+constexpr float kCircleShare = 0.7f;
+constexpr double kCircleSeconds = 5;
+/// The weapons' family.
+constexpr int kWeapons = 20000;
 
 PlayerController& Hero() {
     return *PlayerController::_instance;
@@ -70,6 +87,10 @@ float Flat(Vec3 a, Vec3 b) {
 }
 bool Talking() {
     return DialogBox::_instance() && DialogBox::_instance()->Showing();
+}
+int BagItemAt(int index) {
+    const auto& bag = EquipmentManager::equipmentInBag;
+    return index >= 0 && index < std::ssize(bag) && bag[index] ? bag[index]->id : 0;
 }
 float Health() {
     return Hero().maxHP > 0 ? float(Hero().curryHp) / float(Hero().maxHP) : 1;
@@ -114,7 +135,8 @@ std::string TextOf(const std::string& path) {
 
 }  // namespace
 
-Playtester::Playtester(Driver& driver) : drive_(driver), start_(Clock::PreciseRealTime()) {}
+Playtester::Playtester(Driver& driver, int weapon)
+    : drive_(driver), weapon_(weapon), start_(Clock::PreciseRealTime()) {}
 
 double Playtester::Seconds() const {
     return Clock::PreciseRealTime() - start_;
@@ -186,11 +208,25 @@ std::string Playtester::Doing() const {
 }
 
 std::string Playtester::Table() const {
-    std::string table = " room  minutes  level  deaths      coins\n";
+    const auto shown = [](double value, const char* format) {
+        return value < 0 ? std::string("-") : fmt::format(fmt::runtime(format), value);
+    };
+    std::string table = " room  minutes  level  deaths      coins   attack   health  volleys  boss s\n";
     for (const Arrival& arrival : arrivals_)
-        table += fmt::format("{:5}  {:7.1f}  {:5}  {:6}  {:9}\n", arrival.room, arrival.seconds / 60, arrival.level,
-                             arrival.deaths, arrival.coins);
+        table += fmt::format("{:5}  {:7.1f}  {:5}  {:6}  {:9}  {:7}  {:7}  {:>7}  {:>6}\n", arrival.room,
+                             arrival.seconds / 60, arrival.level, arrival.deaths, arrival.coins, arrival.attack,
+                             arrival.health, shown(arrival.volleys, "{:.0f}"), shown(arrival.bossSeconds, "{:.0f}"));
     return table;
+}
+
+double Playtester::LongestLull() const {
+    std::vector<double> news = levelUps_;
+    for (const Arrival& arrival : arrivals_) news.push_back(arrival.seconds);
+    news.push_back(Seconds());
+    std::ranges::sort(news);
+    double longest = 0, last = 0;
+    for (double at : news) longest = std::max(longest, at - std::exchange(last, at));
+    return longest;
 }
 
 // Deciding.
@@ -203,13 +239,16 @@ void Playtester::Turn() {
     }
     road_ = Road();
     Note();
-    if (FollowGuide() || Dismiss() || ClaimTask() || Rest() || Shop() || SeeEnding() || PayBridge() || GoToTask())
+    if (FollowGuide() || Dismiss() || ClaimTask() || Rest() || Shop() || PayBridge() || SeeEnding() || GoToTask())
         return;
     doing_ = "farming";
     Fight(FarmingRoom(), 0);
 }
 
 void Playtester::Note() {
+    if (const double slowest = drive_.SlowestFrames().workProcessor.seconds;
+        std::getenv("TALVOR_PLAYER_TRACE") && slowest > std::exchange(slowestSeen_, slowest) && slowest > kTracedFrame)
+        std::fprintf(stderr, "%7.1f a frame of %.1f ms, while %s\n", Seconds(), slowest * 1000, doing_.c_str());
     if (std::getenv("TALVOR_PLAYER_TRACE") && doing_ != traced_) {
         traced_ = doing_;
         const Vec3 at = Hero().Position();
@@ -231,16 +270,58 @@ void Playtester::Note() {
         sawEnding_ = true;
         endingAt_ = Seconds();
     }
+    if (SetInfo::PlayerLevel() != level_) {
+        level_ = SetInfo::PlayerLevel();
+        levelUps_.push_back(Seconds());
+    }
+    Measure();
     if (!GameManager::instance->IsPlaying()) return;
     const int room = lastRoom_ = RoomOfHero();
-    if (Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom && ArrivedAt(room) < 0)
-        arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count()});
+    if (Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom && ArrivedAt(room) < 0) {
+        arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count(),
+                             int64_t(PlayerMessage::Attack()), PlayerMessage::HP_Max()});
+        normal_ = boss_ = {};
+        if (onBossRoom && std::ranges::any_of(RoomAt(room).enemyPos, [](const Ref<Object>& point) {
+                const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
+                return spawner && spawner->enemyType == EnemyType::boss;
+            }))
+            onBossRoom(room);
+    }
+}
+
+void Playtester::Measure() {
+    // A volley is a look at the field in which new blades are in flight.
+    std::vector<Ref<Object>> blades;
+    for (const Ref<Talvor>& blade : SceneRoot().GetAllInChildren<Talvor>())
+        if (blade->Owner().ActiveInScene()) blades.push_back(blade->Owner());
+    const bool volley = std::ranges::any_of(
+        blades, [&](const Ref<Object>& blade) { return std::ranges::find(blades_, blade) == blades_.end(); });
+    blades_ = std::move(blades);
+    if (arrivals_.empty() || arrivals_.back().room == 0) return;
+    Arrival& arrival = arrivals_.back();
+    const auto dead = [](const Ref<Object>& foe) { return !foe || !foe->Get<Enemy>() || foe->Get<Enemy>()->isDie; };
+    if (normal_.foe) {
+        if (dead(normal_.foe))
+            arrival.volleys = std::exchange(normal_, {}).volleys;
+        else
+            normal_.volleys += volley;
+    }
+    if (boss_.foe && dead(boss_.foe)) arrival.bossSeconds = Seconds() - std::exchange(boss_, {}).since;
+    // The first of each kind that he has hurt in the room he arrived at last.
+    for (Object* body : AllWithTag("Enemy")) {
+        const Ref<Enemy> foe = body->Get<Enemy>();
+        if (!foe || foe->isDie || foe->curryHP >= foe->hp || RoomOfPoint(body->Position()) != arrival.room) continue;
+        const bool boss = foe->GetEnemyType() == EnemyType::boss;
+        Trial& trial = boss ? boss_ : normal_;
+        if (trial.foe || (boss ? arrival.bossSeconds : arrival.volleys) >= 0) continue;
+        trial = {Ref<Object>(*body), 1, Seconds()};  // The volley that hurt it.
+    }
 }
 
 int Playtester::FarmingRoom() const {
     // The furthest open room with a pack, short of where he has died lately.
     int last = OpenRooms();
-    if (lastDeath_ > -1 && Seconds() - lastDeath_ < kWeakSeconds) {
+    if (lastDeath_ > -1 && Seconds() - lastDeath_ < kShyingSeconds) {
         const auto fell = std::ranges::find(road_, deathRoom_) - road_.begin();
         last = std::min<int>(last, int(fell) - 1);
     }
@@ -275,7 +356,8 @@ bool Playtester::Tasked(TaskType type) {
 }
 
 bool Playtester::Dismiss() {
-    if (Talking()) {
+    // A panel over a dialogue has the taps until it is closed.
+    if (Talking() && UIManager::Instance().StackCount() <= 1) {
         doing_ = "reading";
         drive_.Wait(0.3f);
         drive_.Tap(Vec2(360, 60));
@@ -338,7 +420,7 @@ bool Playtester::Rest() {
     resting_ = Health() < kRested && GameManager::instance->IsPlaying();
     if (!resting_) return false;
     doing_ = "resting";
-    // On the bridge into his room, out of the enemies' way, as long as he heals there; else in the ring at home.
+    // On the bridge into his room, out of the enemies' reach, as long as he heals there; else in the ring at home.
     const int here = RoomOfHero();
     const bool healing = Health() > restedFrom_.second + kHealing * float(Seconds() - restedFrom_.first);
     if (here == 0 || (!healing && Seconds() - restedFrom_.first > kHealingSeconds)) {
@@ -349,12 +431,25 @@ bool Playtester::Rest() {
             Travel(0);
         return true;
     }
-    const Door& door = *RoomAt(here).doors.front();
-    if (Flat(door.Position(), Hero().Position()) > 1)
-        Steer(door.Position(), 0.3f);
+    const Vec3 spot = RestingSpot(*RoomAt(here).doors.front());
+    if (Flat(spot, Hero().Position()) > 1)
+        Steer(spot, 0.3f);
     else
         drive_.Wait(1);
     return true;
+}
+
+Vec3 Playtester::RestingSpot(const Door& door) const {
+    // The place on the bridge furthest from every room, where no enemy follows.
+    Vec3 best = door.Position();
+    float furthest = 0;
+    for (float along = -kBridgeReach; along <= kBridgeReach; along += 1) {
+        const Vec3 point = door.Owner().ToWorld({0, 0, along});
+        float nearest = 1e9f;
+        for (int id : road_) nearest = std::min(nearest, Flat(RoomAt(id).Position(), point));
+        if (nearest > furthest) furthest = nearest, best = point;
+    }
+    return best;
 }
 
 bool Playtester::Shop() {
@@ -403,7 +498,8 @@ void Playtester::WearAndUpgrade() {
     for (int worn = 0; worn < 6; ++worn) {
         std::string better;
         for (const Ref<EquipmentItem>& cell : FindObject("Canvas")->GetAllInChildren<EquipmentItem>())
-            if (const Ref<Object> arrow = cell->Owner().Find("Arrow"); arrow && arrow->ActiveInScene())
+            if (const Ref<Object> arrow = cell->Owner().Find("Arrow");
+                arrow && arrow->ActiveInScene() && Allowed(BagItemAt(cell->index)))
                 better = InterfacePath(cell->Owner());
         if (better.empty()) break;
         doing_ = "wearing " + better;
@@ -420,6 +516,7 @@ void Playtester::WearAndUpgrade() {
         drive_.Wait(0.3f);
         while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
     }
+    WearChosenWeapon();
     MakeRoom();
     // Then what he wears is raised, while the budget lasts.
     for (const char* slot : {"Weapon", "Clothes", "LeftRing", "RightRing"}) {
@@ -434,6 +531,36 @@ void Playtester::WearAndUpgrade() {
         }
         while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
     }
+}
+
+bool Playtester::Allowed(int itemId) const {
+    return weapon_ < 0 || itemId / 10000 != kWeapons / 10000 || itemId / 100 % 10 == weapon_;
+}
+
+void Playtester::WearChosenWeapon() {
+    // The best of his own kind, when he wears another or a worse one.
+    if (weapon_ < 0) return;
+    const auto rank = [](const OwnedItem& item) { return item ? int(item->quality) * 1000 + item->level : -1; };
+    const OwnedItem& worn = EquipmentManager::equipmentInClothing.at(0);
+    int best = -1;
+    for (int index = 0; index < std::ssize(EquipmentManager::equipmentInBag); ++index) {
+        const OwnedItem& item = EquipmentManager::equipmentInBag[index];
+        if (item->id / 10000 == kWeapons / 10000 && Allowed(item->id) &&
+            (!worn || !Allowed(worn->id) || rank(item) > rank(worn)) &&
+            (best < 0 || rank(item) > rank(EquipmentManager::equipmentInBag[best])))
+            best = index;
+    }
+    if (best < 0) return;
+    doing_ = "wearing his own weapon";
+    try {
+        ScrollAndTap(drive_, GameTest::Path(fmt::format("EquPanel/Equipment/Cell{}", best)));
+    } catch (const UsageError&) {
+        return;
+    }
+    drive_.Wait(0.3f);
+    Press("EquiMsgPanel/Equip");
+    drive_.Wait(0.3f);
+    while (TopPanel(drive_) != "EquPanel" && TopPanel(drive_) != "GamePanel") drive_.Key("back"), drive_.Wait(0.2f);
 }
 
 void Playtester::Compose() {
@@ -489,14 +616,22 @@ void Playtester::HatchEgg() {
 bool Playtester::SeeEnding() {
     if (sawEnding_) return false;
     const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
-    const bool guarded = std::ranges::any_of(kGuards, [](int guard) { return SetInfo::GetBossKillTime(guard) <= 0; });
     if (!ending) return false;
-    if (guarded) {
+    // A guard stands in the way until he has felled it once, and again whenever it has come back.
+    const auto standing = [](int guard) {
+        if (SetInfo::GetBossKillTime(guard) <= 0) return true;
+        for (const Ref<Object>& point : RoomAt(kEndingRoom).enemyPos)
+            if (const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
+                spawner && spawner->dropID == guard && spawner->enemy && !spawner->enemy->isDie)
+                return true;
+        return false;
+    };
+    if (std::ranges::any_of(kGuards, standing)) {
         // Her guards, once he can reach them and has not fallen to them lately.
         const bool reached = std::ranges::find(road_, kEndingRoom) - road_.begin() <= OpenRooms();
         if (!reached || (deathRoom_ == kEndingRoom && Seconds() - lastDeath_ < kGuardRetrySeconds)) return false;
         for (int guard : kGuards)
-            if (SetInfo::GetBossKillTime(guard) <= 0) {
+            if (standing(guard)) {
                 doing_ = fmt::format("fighting the guard {}", guard);
                 Fight(kEndingRoom, guard);
                 return true;
@@ -587,10 +722,55 @@ void Playtester::Fight(int room, int enemy) {
         return;
     }
     const float reach = PlayerMessage::Attack_Distance() * 0.8f;
-    if (Flat(nearest->Position(), Hero().Position()) > reach)
+    const float apart = Flat(nearest->Position(), Hero().Position());
+    if (apart > reach) {
         Steer(nearest->Position());
-    else
+    } else if (nearest->Get<Enemy>()->GetEnemyType() == EnemyType::boss) {
+        // A boss's blows are aimed where he stands: he circles it, throwing as he goes, and turns about now and then.
+        const Vec3 out = Normalized(WithY(Hero().Position() - nearest->Position(), 0));
+        const float turn = std::fmod(Seconds(), 2 * kCircleSeconds) < kCircleSeconds ? 1 : -1;
+        const Vec3 round = Vec3(-out.z, 0, out.x) * turn + out * (reach * kCircleShare - apart) * 0.3f;
+        Steer(Hero().Position() + round * 4.0f);
+    } else if (normal_.foe == nearest) {
+        // The first of a new room is watched frame by frame, so that each volley is counted.
+        for (int frame = 0; frame < kTurnFrames && normal_.foe; ++frame) {
+            drive_.Wait(Clock::kFrameSeconds);
+            Measure();
+        }
+    } else {
         drive_.Wait(kTurnSeconds);
+    }
+}
+
+bool Playtester::StandBefore(int room, double seconds) {
+    // He only takes the blows: with his blades and pets the boss would fall first.
+    GMLevelPanel::autoAttck = false;
+    for (const double end = Seconds() + seconds; Seconds() < end;) {
+        if (!PlayerController::_instance || !MapManager::instance) {
+            drive_.Wait(kTurnSeconds);
+            continue;
+        }
+        if (PetManager::_instance())
+            for (const Ref<Pet>& pet : PetManager::_instance()->petes)
+                if (pet) pet->Owner().Active(false);
+        road_ = Road();
+        if (TopPanel(drive_) == "RevivePanel") return true;
+        if (Dismiss()) continue;
+        if (RoomOfHero() != room || Flat(RoomAt(room).Position(), Hero().Position()) > kInRoom) {
+            Travel(room);
+            continue;
+        }
+        Ref<Object> boss;
+        for (Object* body : AllWithTag("Enemy"))
+            if (const Ref<Enemy> foe = body->Get<Enemy>();
+                foe && !foe->isDie && foe->isBoss && Flat(body->Position(), RoomAt(room).Position()) < kInRoom)
+                boss = body;
+        if (boss && Flat(boss->Position(), Hero().Position()) > boss->Get<Enemy>()->attack_Distance * 0.5f)
+            Steer(boss->Position());
+        else
+            drive_.Wait(kTurnSeconds);
+    }
+    return false;
 }
 
 void Playtester::Travel(int room) {

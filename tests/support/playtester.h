@@ -29,9 +29,15 @@ public:
         int level = 0;       ///< As shown.
         int deaths = 0;      ///< Until then.
         int64_t coins = 0;
+        int64_t attack = 0, health = 0;  ///< The hero's, then.
+        /// The first ordinary enemy he fought there: the volleys it took; the first boss or elite: the seconds from
+        /// his first hit to its fall. Negative where the room has none, or he has not yet felled one.
+        int volleys = -1;
+        double bossSeconds = -1;
     };
 
-    explicit Playtester(Driver& driver);
+    /// With a weapon's variant (0 crystal, 1 demon, 2 glaive) he wears no other weapon, whatever the bag marks.
+    explicit Playtester(Driver& driver, int weapon = -1);
 
     /// Plays until the condition holds, or for that long in all. False when the time ran out first.
     bool PlayUntil(const std::function<bool()>& done, double seconds);
@@ -50,17 +56,30 @@ public:
     double EndingAt() const { return endingAt_; }
     /// What he was doing last and where, for a failure message.
     std::string Doing() const;
-    /// One line a room: arrival, level, deaths and coins.
+    /// Told each room with a boss as he first stands in it, before he fights there.
+    std::function<void(int room)> onBossRoom;
+    /// Walks up to a boss of that room and stands still in its reach, his blades and pets idle. Whether he falls within
+    /// that long.
+    bool StandBefore(int room, double seconds);
+
+    /// One line a room: arrival, level, deaths, coins and the first fights there.
     std::string Table() const;
+    /// The longest stretch of play, in seconds, without a new level or a new room, up to now.
+    double LongestLull() const;
 
 private:
     void Turn();
     void Note();
+    /// Counts the volleys at the first ordinary enemy and times the first boss of the newest room.
+    void Measure();
+    void WearChosenWeapon();
+    bool Allowed(int itemId) const;
     // Each of these acts, and returns true, when it is the thing to do now.
     bool FollowGuide();
     bool Dismiss();
     bool ClaimTask();
     bool Rest();
+    Vec3 RestingSpot(const Door& door) const;
     bool Shop();
     bool SeeEnding();
     bool PayBridge();
@@ -91,8 +110,21 @@ private:
     int RoomOfPoint(Vec3 point) const;
     int FarmingRoom() const;
 
+    /// A first fight in a new room, as it goes.
+    struct Trial {
+        Ref<Object> foe;
+        int volleys = 0;
+        double since = 0;
+    };
+
     Driver& drive_;
+    int weapon_ = -1;
     double start_ = 0;
+    Trial normal_, boss_;
+    std::vector<Ref<Object>> blades_;  ///< In flight at the last turn.
+    std::vector<double> levelUps_;
+    double slowestSeen_ = 0;
+    int level_ = 0;
     std::vector<int> road_;
     int deaths_ = 0, deathRoom_ = 0, lastRoom_ = 0;
     bool sawEnding_ = false;
