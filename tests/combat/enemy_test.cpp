@@ -35,7 +35,7 @@ TEST_F(EnemyTest, AHitDrawsItFromAfarAndItGoesHomeWhenTheHeroHasEscaped) {
     EXPECT_EQ(orc->mStatus, Status::idle);
 
     orc->TakeDamage(50, true);
-    EXPECT_EQ(orc->curryHP, 500);
+    EXPECT_EQ(orc->curryHP, orc->hp - 100);
     ASSERT_TRUE(WaitUntil([&] { return orc->mStatus == Status::attack; }, 6));
 
     Drive().Place({0, 0, -12});

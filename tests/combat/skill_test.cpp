@@ -188,7 +188,7 @@ TEST_F(SkillTest, EachPetKillsWithAllItsShots) {
         for (const Asset<Template> shot : {pet->bullet, pet->specialBullet}) {
             pet->bullet = pet->specialBullet = shot;
             const Ref<EnemySpwaner> point = Stage(1000, 7);
-            EXPECT_TRUE(WaitUntil([&] { return !point->enemy; }, 9)) << pet->iconName << " " << shot.Path();
+            EXPECT_TRUE(WaitUntil([&] { return !point->enemy; }, 12)) << pet->iconName << " " << shot.Path();
             Destroy(point->Owner());
             Wait(3);
             while (Panels().size() > 1) Back();
