@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <time.h>
 
 #include "engine/scene/input.h"
 #include "tests/support/world_test.h"
@@ -298,9 +299,14 @@ TEST_F(SceneTest, ASceneThatLoadsAnotherAsItIsCreatedLastsAFrame) {
 }
 
 TEST_F(SceneTest, TheSlowestFrameAfterTheScenesFirstIsKeptApartFromDrawing) {
+    // Busy for that much of this thread's processor time: on a loaded machine real time runs ahead of it.
     const auto busy = [](double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
+        const auto processor = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+        };
+        for (const double until = processor() + seconds; processor() < until;) {
         }
     };
     Resources::Provide("scenes/Timed.yaml", "children: {A: {Diarist: {}}}");
