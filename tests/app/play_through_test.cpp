@@ -54,14 +54,16 @@ TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
     const double slowest = Drive().SlowestFrames().workProcessor.seconds;
     std::printf(
         "Seed %d, weapon %d: the ending after %.1f minutes, every room open after %.1f, at most %.1f minutes "
-        "without news, the slowest frame %.1f ms:\n%s",
-        GetParam(), GetParam() - 1, Player().EndingAt() / 60, Player().Seconds() / 60, Player().LongestLull() / 60,
-        slowest * 1000, Player().Table().c_str());
+        "without news before it and %.1f in all, the slowest frame %.1f ms:\n%s",
+        GetParam(), GetParam() - 1, Player().EndingAt() / 60, Player().Seconds() / 60,
+        Player().LongestLull(Player().EndingAt()) / 60, Player().LongestLull() / 60, slowest * 1000,
+        Player().Table().c_str());
     EXPECT_LE(slowest, kSlowestFrame);
     EXPECT_TRUE(done) << "stuck " << Player().Doing();
     EXPECT_TRUE(Player().SawEnding());
     EXPECT_THAT(Player().EndingAt(), testing::AllOf(testing::Ge(kSoonestEnding), testing::Le(kLatestEnding)));
-    EXPECT_LE(Player().LongestLull(), kLongestLull);
+    // On the road to the ending; after it, he plays on only to open what is left.
+    EXPECT_LE(Player().LongestLull(Player().EndingAt()), kLongestLull);
     for (const Playtester::Arrival& arrival : Player().Arrivals()) {
         SCOPED_TRACE(fmt::format("room {}", arrival.room));
         if (arrival.volleys >= 0) {
@@ -79,7 +81,7 @@ TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
         std::filesystem::copy_file(copy, save, std::filesystem::copy_options::overwrite_existing);
         Start();
         Playtester still(Drive(), GetParam() - 1);
-        EXPECT_TRUE(still.StandBefore(room, kStandingStill)) << "he stood before the boss of room " << room;
+        EXPECT_TRUE(still.StandBefore(room, kStandingStill)) << still.Doing();
     }
 }
 

@@ -35,10 +35,21 @@
 namespace talvor {
 namespace {
 
+/// Calls back once a frame, for what a turn is too coarse to see.
+class FrameWatch : public Behaviour {
+public:
+    std::function<void()> onFrame;
+    void OnFrame() override {
+        if (onFrame) onFrame();
+    }
+};
+ENGINE_COMPONENT(FrameWatch);
+
 constexpr Vec2 kThumb{360, 300};
 constexpr float kStick = 120;
 constexpr float kTurnSeconds = 0.2f;
-constexpr int kTurnFrames = int(kTurnSeconds * Clock::kFramesPerSecond);
+/// Blows further apart than this are two.
+constexpr double kBlowApart = 0.3;
 /// Nearer than this to a room's middle, he stands in it.
 constexpr float kInRoom = 21;
 /// Below this share of his hit points he steps back to heal, and he comes again above the second.
@@ -51,7 +62,9 @@ constexpr float kHealing = 0.004f, kHealingSeconds = 10;
 constexpr double kWeakSeconds = 300;
 /// With the trace on, he tells each new slowest frame over this.
 constexpr double kTracedFrame = 0.004;
-/// After a death he farms short of that room for this long.
+/// The longest walk from home to a room.
+constexpr double kWalkSeconds = 600;
+/// After a death or a beating he farms short of that room, and hunts nothing there, for this long.
 constexpr double kShyingSeconds = 1800;
 /// He looks at his skills and bag at least this often.
 constexpr double kShopSeconds = 120;
@@ -59,8 +72,6 @@ constexpr double kShopSeconds = 120;
 constexpr int kEndingRoom = 11;
 constexpr int kGuards[] = {1101010, 1101016};
 constexpr float kNearPrincess = 10;
-/// After he has fallen to them, he leaves her guards alone this long.
-constexpr double kGuardRetrySeconds = 1200;
 /// Three make one; the best quality makes nothing.
 constexpr size_t kInputs = 3;
 constexpr int kBest = 7;
@@ -219,10 +230,12 @@ std::string Playtester::Table() const {
     return table;
 }
 
-double Playtester::LongestLull() const {
+double Playtester::LongestLull(double until) const {
+    if (until < 0) until = Seconds();
     std::vector<double> news = levelUps_;
     for (const Arrival& arrival : arrivals_) news.push_back(arrival.seconds);
-    news.push_back(Seconds());
+    std::erase_if(news, [until](double at) { return at > until; });
+    news.push_back(until);
     std::ranges::sort(news);
     double longest = 0, last = 0;
     for (double at : news) longest = std::max(longest, at - std::exchange(last, at));
@@ -238,6 +251,14 @@ void Playtester::Turn() {
         return;
     }
     road_ = Road();
+    if (!watch_) {
+        watch_ = NewObject("Playtester");
+        watch_->KeepAcrossScenes();
+        // The first ordinary enemy of a new room is watched frame by frame, so that each volley is counted.
+        watch_->Add<FrameWatch>()->onFrame = [this] {
+            if (normal_.foe) Measure();
+        };
+    }
     Note();
     if (FollowGuide() || Dismiss() || ClaimTask() || Rest() || Shop() || PayBridge() || SeeEnding() || GoToTask())
         return;
@@ -301,10 +322,18 @@ void Playtester::Measure() {
     Arrival& arrival = arrivals_.back();
     const auto dead = [](const Ref<Object>& foe) { return !foe || !foe->Get<Enemy>() || foe->Get<Enemy>()->isDie; };
     if (normal_.foe) {
-        if (dead(normal_.foe))
+        if (dead(normal_.foe)) {
             arrival.volleys = std::exchange(normal_, {}).volleys;
-        else
-            normal_.volleys += volley;
+        } else {
+            // A blow after new blades have set out, or after a pause, begins a volley: the blades that orbit him
+            // dart off again and again, and are never new.
+            if (volley) normal_.hurt = false;
+            const int64_t health = normal_.foe->Get<Enemy>()->curryHP;
+            if (health < std::exchange(normal_.health, health)) {
+                if (!std::exchange(normal_.hurt, true) || Seconds() - normal_.hit > kBlowApart) ++normal_.volleys;
+                normal_.hit = Seconds();
+            }
+        }
     }
     if (boss_.foe && dead(boss_.foe)) arrival.bossSeconds = Seconds() - std::exchange(boss_, {}).since;
     // The first of each kind that he has hurt in the room he arrived at last.
@@ -314,17 +343,24 @@ void Playtester::Measure() {
         const bool boss = foe->GetEnemyType() == EnemyType::boss;
         Trial& trial = boss ? boss_ : normal_;
         if (trial.foe || (boss ? arrival.bossSeconds : arrival.volleys) >= 0) continue;
-        trial = {Ref<Object>(*body), 1, Seconds()};  // The volley that hurt it.
+        trial = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, true, Seconds()};  // The volley that hurt it.
     }
 }
 
+bool Playtester::Shy(int room) const {
+    return std::ranges::any_of(std::array{std::pair{deathRoom_, lastDeath_}, beaten_}, [&](const auto& setback) {
+        return setback.first == room && Seconds() - setback.second < kShyingSeconds;
+    });
+}
+
 int Playtester::FarmingRoom() const {
-    // The furthest open room with a pack, short of where he has died lately.
+    // The furthest open room with a pack, short of where he has died or been beaten lately.
     int last = OpenRooms();
-    if (lastDeath_ > -1 && Seconds() - lastDeath_ < kShyingSeconds) {
-        const auto fell = std::ranges::find(road_, deathRoom_) - road_.begin();
-        last = std::min<int>(last, int(fell) - 1);
-    }
+    for (const auto& [room, at] : {std::pair{deathRoom_, lastDeath_}, beaten_})
+        if (Seconds() - at < kShyingSeconds) {
+            const auto fell = std::ranges::find(road_, room) - road_.begin();
+            last = std::min<int>(last, int(fell) - 1);
+        }
     for (int index = std::max(last, 1); index > 1; --index)
         if (RoomAt(road_[index]).enemyPos.size() > kPack) return road_[index];
     return road_.at(1);
@@ -416,7 +452,11 @@ bool Playtester::ClaimTask() {
 
 bool Playtester::Rest() {
     if (!resting_ && Health() >= kFlee) return false;
-    if (!resting_) restedFrom_ = {Seconds(), Health()};
+    if (!resting_) {
+        restedFrom_ = {Seconds(), Health()};
+        const std::pair<int, int> fled{RoomOfHero(), GameManager::levelKill};
+        if (fled.first != 0 && std::exchange(fled_, fled) == fled) beaten_ = {fled.first, Seconds()};
+    }
     resting_ = Health() < kRested && GameManager::instance->IsPlaying();
     if (!resting_) return false;
     doing_ = "resting";
@@ -629,7 +669,7 @@ bool Playtester::SeeEnding() {
     if (std::ranges::any_of(kGuards, standing)) {
         // Her guards, once he can reach them and has not fallen to them lately.
         const bool reached = std::ranges::find(road_, kEndingRoom) - road_.begin() <= OpenRooms();
-        if (!reached || (deathRoom_ == kEndingRoom && Seconds() - lastDeath_ < kGuardRetrySeconds)) return false;
+        if (!reached || Shy(kEndingRoom)) return false;
         for (int guard : kGuards)
             if (standing(guard)) {
                 doing_ = fmt::format("fighting the guard {}", guard);
@@ -665,7 +705,9 @@ bool Playtester::GoToTask() {
     const TaskMsg* task = TasksManager::GetTask();
     if (!task || SetInfo::PlayerLevel() < task->taskLevel) return false;
     const auto reachable = [&](int room) { return std::ranges::find(road_, room) - road_.begin() <= OpenRooms(); };
-    if (task->taskType == TaskType::击杀指定怪物 && reachable(task->targetID / 100000)) {
+    // Where he has fallen or been beaten lately, he grows stronger elsewhere first.
+    if (task->taskType == TaskType::击杀指定怪物 && reachable(task->targetID / 100000) &&
+        !Shy(task->targetID / 100000)) {
         doing_ = fmt::format("hunting {} for task {}", task->targetID, task->taskID);
         Fight(task->targetID / 100000, task->targetID);
         return true;
@@ -674,7 +716,7 @@ bool Playtester::GoToTask() {
     if (!target) return false;
     for (int id : road_)
         if (target == Ref<Object>(RoomAt(id).Owner())) {
-            if (task->taskType != TaskType::击杀怪物 || !reachable(id)) return false;
+            if (task->taskType != TaskType::击杀怪物 || !reachable(id) || Shy(id)) return false;
             doing_ = fmt::format("killing in room {} for task {}", id, task->taskID);
             Fight(id, 0);
             return true;
@@ -731,45 +773,58 @@ void Playtester::Fight(int room, int enemy) {
         const float turn = std::fmod(Seconds(), 2 * kCircleSeconds) < kCircleSeconds ? 1 : -1;
         const Vec3 round = Vec3(-out.z, 0, out.x) * turn + out * (reach * kCircleShare - apart) * 0.3f;
         Steer(Hero().Position() + round * 4.0f);
-    } else if (normal_.foe == nearest) {
-        // The first of a new room is watched frame by frame, so that each volley is counted.
-        for (int frame = 0; frame < kTurnFrames && normal_.foe; ++frame) {
-            drive_.Wait(Clock::kFrameSeconds);
-            Measure();
-        }
     } else {
         drive_.Wait(kTurnSeconds);
     }
 }
 
 bool Playtester::StandBefore(int room, double seconds) {
-    // He only takes the blows: with his blades and pets the boss would fall first.
-    GMLevelPanel::autoAttck = false;
-    for (const double end = Seconds() + seconds; Seconds() < end;) {
+    // He fights his way there, and the time runs from when he first stands in a boss's reach.
+    double since = -1;
+    int attack = 0;
+    for (const double end = Seconds() + seconds + kWalkSeconds;
+         Seconds() < end && (since < 0 || Seconds() < since + seconds);) {
         if (!PlayerController::_instance || !MapManager::instance) {
             drive_.Wait(kTurnSeconds);
             continue;
         }
-        if (PetManager::_instance())
+        road_ = Road();
+        if (TopPanel(drive_) == "RevivePanel") {
+            if (since < 0) doing_ = "fallen on the way";
+            return since >= 0;
+        }
+        if (Dismiss()) continue;
+        const bool there = RoomOfHero() == room && Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom;
+        // There he only takes the blows: with his blades and pets the boss would fall first.
+        GMLevelPanel::autoAttck = !there;
+        if (there && PetManager::_instance())
             for (const Ref<Pet>& pet : PetManager::_instance()->petes)
                 if (pet) pet->Owner().Active(false);
-        road_ = Road();
-        if (TopPanel(drive_) == "RevivePanel") return true;
-        if (Dismiss()) continue;
-        if (RoomOfHero() != room || Flat(RoomAt(room).Position(), Hero().Position()) > kInRoom) {
+        if (!there) {
+            doing_ = "on the way";
             Travel(room);
             continue;
         }
+        // The strongest, where elites stand with the boss.
         Ref<Object> boss;
         for (Object* body : AllWithTag("Enemy"))
             if (const Ref<Enemy> foe = body->Get<Enemy>();
-                foe && !foe->isDie && foe->isBoss && Flat(body->Position(), RoomAt(room).Position()) < kInRoom)
+                foe && !foe->isDie && foe->isBoss && Flat(body->Position(), RoomAt(room).Position()) < kInRoom &&
+                (!boss || foe->Attack > boss->Get<Enemy>()->Attack))
                 boss = body;
-        if (boss && Flat(boss->Position(), Hero().Position()) > boss->Get<Enemy>()->attack_Distance * 0.5f)
+        if (boss) attack = boss->Get<Enemy>()->Attack;
+        if (boss && Flat(boss->Position(), Hero().Position()) > boss->Get<Enemy>()->attack_Distance * 0.5f) {
             Steer(boss->Position());
-        else
+        } else {
+            if (boss && since < 0) since = Seconds();
             drive_.Wait(kTurnSeconds);
+        }
     }
+    doing_ = fmt::format(
+        "standing before room {}'s boss (attack {}) for {:.0f} s: health {:.2f} of {}, {} off a blow, "
+        "{} back a second",
+        room, attack, since < 0 ? 0 : Seconds() - since, Health(), PlayerMessage::HP_Max(), PlayerMessage::Miss_Hurt(),
+        PlayerMessage::HP_Recover());
     return false;
 }
 

@@ -30,8 +30,10 @@ public:
         int deaths = 0;      ///< Until then.
         int64_t coins = 0;
         int64_t attack = 0, health = 0;  ///< The hero's, then.
-        /// The first ordinary enemy he fought there: the volleys it took; the first boss or elite: the seconds from
-        /// his first hit to its fall. Negative where the room has none, or he has not yet felled one.
+        /// The first ordinary enemy he fought there: the volleys that hurt it before it fell (a volley is the blows
+        /// after a set of blades leaves him or after a pause, so a flight or a rest counts for nothing); the first
+        /// boss or elite: the seconds from his first hit to its fall. Negative where the room has none, or he has not
+        /// yet felled one.
         int volleys = -1;
         double bossSeconds = -1;
     };
@@ -58,14 +60,14 @@ public:
     std::string Doing() const;
     /// Told each room with a boss as he first stands in it, before he fights there.
     std::function<void(int room)> onBossRoom;
-    /// Walks up to a boss of that room and stands still in its reach, his blades and pets idle. Whether he falls within
-    /// that long.
+    /// Goes to that room, walks up to a boss and stands still in its reach, his blades and pets idle. Whether he falls
+    /// within that long of coming into its reach.
     bool StandBefore(int room, double seconds);
 
     /// One line a room: arrival, level, deaths, coins and the first fights there.
     std::string Table() const;
-    /// The longest stretch of play, in seconds, without a new level or a new room, up to now.
-    double LongestLull() const;
+    /// The longest stretch of play, in seconds, without a new level or a new room, up to that time (or now).
+    double LongestLull(double until = -1) const;
 
 private:
     void Turn();
@@ -109,18 +111,24 @@ private:
     int RoomOfHero() const;
     int RoomOfPoint(Vec3 point) const;
     int FarmingRoom() const;
+    /// Whether he has died or been beaten in that room lately.
+    bool Shy(int room) const;
 
     /// A first fight in a new room, as it goes.
     struct Trial {
         Ref<Object> foe;
         int volleys = 0;
         double since = 0;
+        int64_t health = 0;  ///< The foe's, as last seen.
+        bool hurt = true;    ///< In this volley.
+        double hit = 0;      ///< When it was last hurt.
     };
 
     Driver& drive_;
     int weapon_ = -1;
     double start_ = 0;
     Trial normal_, boss_;
+    Ref<Object> watch_;                ///< Measures each frame.
     std::vector<Ref<Object>> blades_;  ///< In flight at the last turn.
     std::vector<double> levelUps_;
     double slowestSeen_ = 0;
@@ -131,6 +139,10 @@ private:
     double endingAt_ = -1;
     bool dead_ = false, resting_ = false, visitStep_ = false;
     double lastDeath_ = -1e9, lastShop_ = -1e9;
+    /// The room that last drove him off twice running without a kill, and when; and where and after how many kills
+    /// he began his last rest.
+    std::pair<int, double> beaten_{0, -1e9};
+    std::pair<int, int> fled_{-1, 0};
     int shopLevel_ = -1;
     int64_t wheelPrice_ = 0;                 ///< As the wheel last showed it.
     std::pair<int, double> visited_{-1, 0};  ///< The task that sent him to a keeper, and since when.
