@@ -91,6 +91,10 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
     EXPECT_THAT(AreaOf("Stage"), Spans(-144, 888, 864, 1280)) << "280 high, scaled by 1.4 about its top";
     EXPECT_THAT(AreaOf("List"), Spans(0, 0, 720, 1000));
     EXPECT_THAT(AreaOf("List/Row"), Spans(0, 860, 720, 1000));
+
+    const Ref<Object> copy = Copy(*FindInInterface("Stage"), canvas);
+    RunFrames(1);
+    EXPECT_EQ(copy->Get<Rect>()->Height(), 280) << "what has grown grows only once";
 }
 
 TEST_F(InterfaceTest, ARectangleFollowsItsObjectThroughMovesCopiesAndNewParents) {

@@ -13,15 +13,16 @@ float TallScreen::Share() {
 
 void TallScreen::OnCreate() {
     const float share = Share();
-    if (share == 0) return;
+    if (share == 0) return DestroyComponent(this);
     Rect& frame = Frame();
     if (height != 0) frame.Height(frame.Height() + height * share);
-    if (margin.Total() != Vec2(0)) {
+    if (margin.low != Vec2(0) || margin.high != Vec2(0)) {
         const Margins now = frame.Margin();
         frame.Margin({now.low + margin.low * share, now.high + margin.high * share});
         Layout::InvalidateAround(Owner());
     }
     if (scale != 1) Owner().Scale(Owner().Scale() * Lerp(1.0f, scale, share));
+    DestroyComponent(this);  // Its work is done: a copy of what has grown must not grow again.
 }
 
 }  // namespace engine

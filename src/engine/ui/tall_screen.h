@@ -6,7 +6,8 @@ namespace engine {
 
 /// Lets a screen that is laid out for the shortest height use a taller one: on the tallest screen its rectangle is
 /// `height` units higher, its margins wider by `margin` (for what lies beside something that grows) and its scale
-/// `scale`, and in between in proportion. The screen's height is set once, so this happens once, when it is made.
+/// `scale`, and in between in proportion. The screen's height is set once, so this happens once, when it is made; then
+/// the component goes.
 class TallScreen : public Element {
 public:
     float height = 0;
