@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/text/world_text.h"
 #include "tests/combat/arena_test.h"
+#include "world/story/dialog_box.h"
 
 namespace talvor {
 namespace {
@@ -123,6 +124,21 @@ TEST_F(EnemyTest, ABossCountdownRunsOnAcrossARestartAndWhileTheGameIsAway) {
     EXPECT_FALSE(point->enemy);
     EXPECT_TRUE(WaitUntil([&] { return bool(point->enemy); }, 6));
     EXPECT_EQ(Countdown(*point), "");
+}
+
+TEST_F(EnemyTest, ABossCountdownStepsAsideForATalkAndCountsOnMeanwhile) {
+    StartPlaying();
+    EnemySpwaner& point = VisitBoss();
+    ASSERT_TRUE(point.enemy);
+    point.enemy->TakeDamage(INT32_MAX, false);
+    ASSERT_EQ(Countdown(point), "Next Boss\r\n05:00");
+
+    DialogBox& box = *DialogBox::_instance();
+    box.ShowDialog(TasksManager::GetDialog(0), Hero().Owner());
+    Wait(10);
+    EXPECT_FALSE(point.meshText->Live());
+    box.Stop();
+    EXPECT_EQ(Countdown(point), "Next Boss\r\n04:50");
 }
 
 TEST_F(EnemyTest, ABossWithARewardHandlerLeavesItsDeathToThat) {

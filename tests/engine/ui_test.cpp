@@ -79,6 +79,24 @@ TEST_F(InterfaceTest, AnchorsPlaceRectangles) {
     EXPECT_THAT(AreaOf("Group/Body/Back"), Spans(0, 100, 720, 900));
 }
 
+TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
+    // 1280 is four ninths of the way from the shortest screen to the tallest.
+    Show(R"(
+      Stage: {Rect: {anchor: fill-top, size: 200}, TallScreen: {height: 180, scale: 1.9}}
+      List:
+        Rect: {margin: {top: 200}}
+        TallScreen: {margin: {top: 180}}
+        ColumnLayout: {gap: 0}
+        children: {Row: {Rect: {anchor: fill-x, size: 100}, TallScreen: {height: 90}}})");
+    EXPECT_THAT(AreaOf("Stage"), Spans(-144, 888, 864, 1280)) << "280 high, scaled by 1.4 about its top";
+    EXPECT_THAT(AreaOf("List"), Spans(0, 0, 720, 1000));
+    EXPECT_THAT(AreaOf("List/Row"), Spans(0, 860, 720, 1000));
+
+    const Ref<Object> copy = Copy(*FindInInterface("Stage"), canvas);
+    RunFrames(1);
+    EXPECT_EQ(copy->Get<Rect>()->Height(), 280) << "what has grown grows only once";
+}
+
 TEST_F(InterfaceTest, ARectangleFollowsItsObjectThroughMovesCopiesAndNewParents) {
     Show(R"(
       Box:

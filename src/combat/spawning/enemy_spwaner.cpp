@@ -67,6 +67,8 @@ void EnemySpwaner::Init(const EnemyMessage& msg, int roomId, int mid) {
 
     if (IsBoss()) {
         meshText->Owner().Scale(GameManager::InDeveloperMode() ? 0.0f : 1.0f);
+        if (!inited) countdownsToggled_.Add(this, &EnemySpwaner::FollowCountdownsShown);
+        FollowCountdownsShown();
         DropManager::InitBossDrop(dropID);
     } else if (meshText) {
         Destroy(meshText->Owner());
@@ -220,6 +222,14 @@ void EnemySpwaner::EndCountdown() {
     CancelInvoke(&EnemySpwaner::ChickTimer);
     meshText->Owner().Active(false);
     RelifeDef();
+}
+
+void EnemySpwaner::ShowCountdowns(bool shown) {
+    if (std::exchange(countdownsShown_, shown) != shown) countdownsToggled_();
+}
+
+void EnemySpwaner::FollowCountdownsShown() {
+    meshText->Enabled(countdownsShown_);
 }
 
 void EnemySpwaner::DropBox(Vec3 pos, bool boss) {

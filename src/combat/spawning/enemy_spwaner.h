@@ -36,6 +36,9 @@ public:
 
     void OnFocus(bool focused) override;
 
+    /// Hides or shows every boss countdown, as a conversation clears the picture for its talk; they go on counting.
+    static void ShowCountdowns(bool shown);
+
     /// When it has a listener, that takes over a boss's death: there is no chest, kill event or coin.
     Event<Vec3> DropEvent;
     /// Empty from the moment of its death.
@@ -74,6 +77,7 @@ private:
     void ChickTimer();
     void ShowCountdown();
     void EndCountdown();
+    void FollowCountdownsShown();
 
     void DropBox(Vec3 pos, bool boss);
     void DropCoin(Vec3 pos);
@@ -92,6 +96,10 @@ private:
     bool developer_ = false;
     int developerBase_ = 0;
     std::vector<Ref<Enemy>> developerSlots_;
+
+    static inline bool countdownsShown_ = true;
+    static inline Event<> countdownsToggled_;
+    RUN_STATICS(countdownsShown_, countdownsToggled_);
 };
 
 }  // namespace talvor

@@ -27,8 +27,6 @@ using Store = EquipmentManager;
 constexpr int kInputs = 3;
 constexpr int kListEnd = 90, kListEndWithRow = 190;
 constexpr float kListPadding = 28;
-/// The altar's height on the shortest screen, and the share of each unit more that it takes. The list lies below it.
-constexpr float kShortestScreen = 960, kAltarHeight = 380, kAltarGrowth = 0.2f, kAltarTop = 12, kGap = 12;
 constexpr float kBeatSeconds = 0.3f, kResultSwell = 1.5f;
 
 void RecordMilestone(EquipmentQuality quality) {
@@ -55,15 +53,6 @@ void ComposePanel::OnCreate() {
     }
     iconLX = icon_L->Owner().LocalPosition().x;
     iconRX = icon_R->Owner().LocalPosition().x;
-    FitAltar();
-}
-
-void ComposePanel::FitAltar() {
-    altar->Height(kAltarHeight + std::max(float(Screen::Height()) - kShortestScreen, 0.0f) * kAltarGrowth);
-    Rect& list = *scroll->Owner().Get<Rect>();
-    Margins margin = list.Margin();
-    margin.high.y = kAltarTop + altar->Height() + kGap;
-    list.Margin(margin);
 }
 
 void ComposePanel::OnEnter() {

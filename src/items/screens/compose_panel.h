@@ -41,7 +41,6 @@ private:
     void OnCreate() override;
     void BuildList();
     void UpdateSize();
-    void FitAltar();
     /// Leaves only the other copies of that entry usable.
     void UpdateList(int index);
     void UpdatePreview(int inputID);
@@ -62,7 +61,7 @@ private:
     Ref<ItemFrame> preview;
     Asset<Sprite> previewHint;
     Asset<Template> cell;
-    Ref<Rect> bagRoot, altar;
+    Ref<Rect> bagRoot;
     Ref<ScrollView> scroll;
     Ref<Object> nothingToCompose, guidePage;
 
@@ -85,7 +84,7 @@ private:
     std::vector<Ref<AttributeItem>> attributes_Old, attributes_New;
     Ref<ItemSkillMsg> skill_Old, skill_New;
 
-    FIELDS(button_Close, button_Compose, matItems, preview, previewHint, cell, bagRoot, altar, scroll, nothingToCompose,
+    FIELDS(button_Close, button_Compose, matItems, preview, previewHint, cell, bagRoot, scroll, nothingToCompose,
            guidePage, msgPanel, button_Enter, button_Canel, text_Msg, composePanle, backMates, close_ComposePanel,
            composeItem, icon_L, icon_C, icon_R, icon_Compose, circle, compose_Light, image_Mat, burst, details,
            text_Name, text_Old, text_New, text_MatCount, text_CoinCount, colors, attributes_Old, attributes_New,

@@ -1,5 +1,6 @@
 #include "world/story/dialog_box.h"
 
+#include "combat/spawning/enemy_spwaner.h"
 #include "core/bars/bar_manager.h"
 #include "core/panels/base_panel.h"
 #include "core/panels/ui_manager.h"
@@ -38,9 +39,10 @@ int VisibleLength(std::string_view text) {
     return length;
 }
 
-/// The HUD and the floating bars would lie under the portraits and over the speakers' faces.
+/// The HUD, the floating bars and the boss countdowns would lie under the portraits and over the speakers' faces.
 void ShowInterface(bool shown) {
     BarManager::_instance->Owner().GetOrAdd<OpacityGroup>()->alpha = shown;
+    EnemySpwaner::ShowCountdowns(shown);
     if (UIManager::Instance().Panels().empty()) return;
     OpacityGroup& hud = UIManager::Instance().Panels().front()->canvasGroup();
     hud.alpha = shown;

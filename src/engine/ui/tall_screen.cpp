@@ -1,0 +1,28 @@
+#include "engine/ui/tall_screen.h"
+
+#include "engine/scene/input.h"
+#include "engine/ui/layout.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(TallScreen);
+
+float TallScreen::Share() {
+    return Clamp01((Screen::Height() - Screen::kMinHeight) / (Screen::kMaxHeight - Screen::kMinHeight));
+}
+
+void TallScreen::OnCreate() {
+    const float share = Share();
+    if (share == 0) return DestroyComponent(this);
+    Rect& frame = Frame();
+    if (height != 0) frame.Height(frame.Height() + height * share);
+    if (margin.low != Vec2(0) || margin.high != Vec2(0)) {
+        const Margins now = frame.Margin();
+        frame.Margin({now.low + margin.low * share, now.high + margin.high * share});
+        Layout::InvalidateAround(Owner());
+    }
+    if (scale != 1) Owner().Scale(Owner().Scale() * Lerp(1.0f, scale, share));
+    DestroyComponent(this);  // Its work is done: a copy of what has grown must not grow again.
+}
+
+}  // namespace engine

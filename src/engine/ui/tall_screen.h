@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/element.h"
+
+namespace engine {
+
+/// Lets a screen that is laid out for the shortest height use a taller one: on the tallest screen its rectangle is
+/// `height` units higher, its margins wider by `margin` (for what lies beside something that grows) and its scale
+/// `scale`, and in between in proportion. The screen's height is set once, so this happens once, when it is made; then
+/// the component goes.
+class TallScreen : public Element {
+public:
+    float height = 0;
+    Margins margin;
+    float scale = 1;
+    FIELDS(height, margin, scale);
+
+    /// 0 on the shortest screen, 1 on the tallest.
+    static float Share();
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace engine
