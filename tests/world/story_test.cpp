@@ -186,7 +186,8 @@ TEST_F(UnlockSceneTest, TheEndingPlaysOnceBothGuardsHaveFallen) {
     ASSERT_TRUE(Approach(princess, Talking));
     EXPECT_TRUE(Shows("You came!"));
     EXPECT_EQ(Read(), 6);
-    EXPECT_TRUE(Playing());
+    // A guard's chest, where it fell in his way, may open once the talk is over.
+    EXPECT_TRUE(Approach(Hero().Position(), [this] { return Playing(); }, 5));
     EXPECT_FALSE(Room(11).Find("Ending/Seal")->Active());
 }
 
