@@ -328,7 +328,7 @@ TEST_F(SceneTest, TheSlowestFrameAfterTheScenesFirstIsKeptApartFromDrawing) {
 }
 
 TEST_F(SceneTest, ALongRunsCapturedLogGrowsWithoutCopyingAllOfItInOneFrame) {
-    // A day of play logs tens of megabytes: kept in one piece, all of it was copied in the frame that outgrew it.
+    // A day of play logs megabytes: kept in one piece, all of it was copied in the frame that outgrew its memory.
     constexpr int kFrames = 6000;
     const std::string filler(4000, '.');
     Resources::Provide("scenes/Talkative.yaml", "children: {A: {Diarist: {}}}");

@@ -13,7 +13,7 @@
 namespace engine {
 
 /// Collects the log while it exists. It keeps the lines in blocks of its own, so that a run of many hours, whose log
-/// reaches tens of megabytes, never copies all of it at once in the middle of a frame.
+/// reaches megabytes, never copies all of it at once in the middle of a frame.
 class CapturedLog {
 public:
     CapturedLog() : previous_(RedirectLog([this](LogLevel, std::string_view line) { Add(line); })) {}
