@@ -8,6 +8,7 @@
 #include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
+#include "engine/ui/inspection.h"
 #include "items/store/equipment_manager.h"
 #include "tools/gm_level_panel.h"
 #include "world/hub/npc_manager.h"
@@ -81,27 +82,62 @@ public:
         return false;
     }
 
+    /// The nearest enemy left standing in the room; empty when there is none.
+    Ref<Object> NearestFoe(const RoomModel& room) const {
+        Ref<Object> nearest;
+        for (Object* body : AllWithTag("Enemy")) {
+            const Ref<Enemy> foe = body->Get<Enemy>();
+            if (!foe || foe->isDie || Flat(body->Position(), room.Position()) > kInRoom) continue;
+            if (!nearest || Flat(body->Position(), Hero()) < Flat(nearest->Position(), Hero())) nearest = body;
+        }
+        return nearest;
+    }
+
+    /// One stride towards the enemy, or one of standing while the blades strike it.
+    void Fight(const Object& foe) {
+        if (Flat(foe.Position(), Hero()) > PlayerMessage::Attack_Distance() * 0.8f)
+            Steer(foe.Position());
+        else if (!Dismiss())
+            driver_.Wait(kStride);
+    }
+
     /// Goes after the room's enemies, one at a time, until none is left standing in it.
     bool Clear(const RoomModel& room) {
         for (float t = 0; t < kMostSecondsToFight; t += kStride) {
-            Ref<Object> nearest;
-            for (Object* body : AllWithTag("Enemy")) {
-                const Ref<Enemy> foe = body->Get<Enemy>();
-                if (!foe || foe->isDie || Flat(body->Position(), room.Position()) > kInRoom) continue;
-                if (!nearest || Flat(body->Position(), Hero()) < Flat(nearest->Position(), Hero())) nearest = body;
-            }
-            if (!nearest) return true;
-            if (Flat(nearest->Position(), Hero()) > PlayerMessage::Attack_Distance() * 0.8f)
-                Steer(nearest->Position());
-            else if (!Dismiss())
-                driver_.Wait(kStride);
+            const Ref<Object> foe = NearestFoe(room);
+            if (!foe) return true;
+            Fight(*foe);
         }
         return false;
+    }
+
+    /// Taps the spot that a tutorial points at, when one shows.
+    bool FollowGuide() {
+        std::string spot;
+        for (const InterfaceItem& item : ListInterface())
+            if (item.tappable && !item.covered && item.path.find("Guide") != std::string::npos) spot = item.path;
+        if (spot.empty()) return false;
+        driver_.Tap(spot);
+        driver_.Wait(kStride);
+        return true;
     }
 
 private:
     Driver& driver_;
 };
+
+/// Gives the slowest frame's figures, and fails the run where it `stopped` short or where that frame is over its limit.
+void Judge(benchmark::State& state, const FrameRecord& slowest, const std::string& stopped) {
+    state.counters["slowest_ms"] = slowest.workProcessor.seconds * 1e3;
+    state.counters["slowest_frame"] = double(slowest.workProcessor.number);
+    state.counters["slowest_real_ms"] = slowest.work.seconds * 1e3;
+    if (!stopped.empty())
+        state.SkipWithError(stopped.c_str());
+    else if (slowest.workProcessor.seconds > kMostSecondsAFrame)
+        state.SkipWithError(
+            fmt::format("frame {} takes {:.1f} ms", slowest.workProcessor.number, slowest.workProcessor.seconds * 1e3)
+                .c_str());
+}
 
 /// The longest frame of a walk and a fight through the first rooms of the road, without drawing, after the game has
 /// loaded: to each bridge, where the hero pays, on to the middle of the room beyond, and through its enemies. He wears
@@ -143,20 +179,44 @@ void Journey(benchmark::State& state) {
         state.counters["rooms"] = reached;
         state.counters["frames"] = double(Clock::Frame());
         state.counters["loading_ms"] = loading.workProcessor.seconds * 1e3;
-        state.counters["slowest_ms"] = slowest.workProcessor.seconds * 1e3;
-        state.counters["slowest_frame"] = double(slowest.workProcessor.number);
-        state.counters["slowest_real_ms"] = slowest.work.seconds * 1e3;
         state.counters["drawn_ms"] = slowest.drawn.seconds * 1e3;
-        if (reached < int(std::size(kRoad)))
-            state.SkipWithError(fmt::format("the hero stopped on the way to room {}", kRoad[reached]).c_str());
-        else if (slowest.workProcessor.seconds > kMostSecondsAFrame)
-            state.SkipWithError(fmt::format("frame {} takes {:.1f} ms", slowest.workProcessor.number,
-                                            slowest.workProcessor.seconds * 1e3)
-                                    .c_str());
+        Judge(state, slowest,
+              reached < int(std::size(kRoad)) ? fmt::format("the hero stopped on the way to room {}", kRoad[reached])
+                                              : "");
     }
     RedirectLog(log);
 }
 BENCHMARK(Journey)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The longest frame of a new player's first minute after the loading bar, without drawing: the opening's enemies at
+/// home and its guides, then the walk north into room 1, where the overworld opens with the keepers of five regions.
+void FirstWalk(benchmark::State& state) {
+    const LogSink log = RedirectLog([](LogLevel, std::string_view) {});
+    for (auto run : state) {
+        Driver driver{Options()};
+        SetInfo::GDRP(true);
+        driver.Wait(kLoadingSeconds);
+        World::Current().ForgetSlowestFrames();
+
+        Walker walker(driver);
+        GMLevelPanel::invincible = true;
+        const RoomModel &home = *MapManager::instance->rooms.at(0), &first = *MapManager::instance->rooms.at(1);
+        for (float t = 0; t < kMostSecondsToFight && !MapManager::instance->Enabled(); t += kStride) {
+            if (walker.FollowGuide()) continue;
+            if (const Ref<Object> foe = walker.NearestFoe(home))
+                walker.Fight(*foe);
+            else
+                walker.Steer(first.Position());
+        }
+        const bool opened = MapManager::instance->Enabled();
+        driver.Wait(1);  // The rooms and bridges near him are switched on in the next culling step.
+        const FrameRecord& slowest = driver.SlowestFrames();
+        state.counters["seconds"] = Clock::Time();
+        Judge(state, slowest, opened ? "" : "the first run did not end at the bridge into room 1");
+    }
+    RedirectLog(log);
+}
+BENCHMARK(FirstWalk)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace talvor

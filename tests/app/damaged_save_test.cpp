@@ -91,7 +91,7 @@ protected:
         Reload();
         Outsider(SaveFile()).Run("UPDATE prefs SET value = " + damage + " WHERE key = " + Quoted(key));
         const std::string spoilt = Read()[key];
-        const size_t logged = log.Text().size();
+        const size_t logged = log.Size();
         CheckStart();
         Values now = Read();
         for (const auto& [other, value] : original_)

@@ -327,6 +327,24 @@ TEST_F(SceneTest, TheSlowestFrameAfterTheScenesFirstIsKeptApartFromDrawing) {
     EXPECT_EQ(world.SlowestFrames().work.number, 0);
 }
 
+TEST_F(SceneTest, ALongRunsCapturedLogGrowsWithoutCopyingAllOfItInOneFrame) {
+    // A day of play logs megabytes: kept in one piece, all of it was copied in the frame that outgrew its memory.
+    constexpr int kFrames = 6000;
+    const std::string filler(4000, '.');
+    Resources::Provide("scenes/Talkative.yaml", "children: {A: {Diarist: {}}}");
+    world.LoadScene("Talkative");
+    FindObject("A")->Get<Diarist>()->eachFrame = [&] {
+        Log("frame {} {} end {}", Clock::Frame(), filler, Clock::Frame());
+    };
+    RunFrames(kFrames);
+    EXPECT_GT(log.Size(), size_t(20) << 20);
+    EXPECT_LT(world.SlowestFrames().workProcessor.seconds, 0.003);
+    // Some of these pairs of lines lie on either side of the end of a piece.
+    for (int frame = 2; frame < 100; ++frame)
+        EXPECT_TRUE(log.Has(fmt::format("end {}\nframe {} ", frame - 1, frame))) << frame;
+    EXPECT_FALSE(log.Has("end 1\nframe 3 "));
+}
+
 TEST_F(SceneTest, ASecondFingerIsNotThePrimaryPointer) {
     using enum PointerEvent::Kind;
     Input::PostPointer({Press, 4, {10, 10}});

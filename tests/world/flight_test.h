@@ -62,10 +62,9 @@ protected:
 
     /// After twenty round trips, objects and memory are where they were after the first.
     void ExpectNoGrowth(const std::function<void()>& roundTrip) {
-        const auto memory = [this] { return double(mallinfo2().uordblks) - 2.0 * double(log.Text().size()); };
+        const auto memory = [this] { return double(mallinfo2().uordblks) - double(log.Held()); };
         // What is read once and kept, such as a boss who is first met on the tenth trip, is no growth.
-        for (const std::string& path : Template::All())
-            for (const auto& mesh : Load<Template>(path)->Root().GetAllInChildren<MeshRenderer>(true)) mesh->Bounds();
+        for (const std::string& path : Template::All()) ReadModels(Load<Template>(path)->Root());
         roundTrip();
         const int objects = World::Current().ObjectCount();
         const double bytes = memory();

@@ -116,7 +116,8 @@ Routine GameRoot::Boot() {
 Routine GameRoot::anim() {
     for (float done = 0; done < 1;) {
         bar->fill = done += kBarPerSecond * Clock::Delta();
-        UIManager::Instance().LoadMemory();
+        // One thing read a frame: the panels, then the keepers on the bridges.
+        if (!UIManager::Instance().LoadMemory() && MapManager::instance) MapManager::instance->ReadKeeper();
         co_await NextFrame();
     }
     loading->Active(false);

@@ -39,6 +39,8 @@ public:
         return static_cast<T*>(slot_->data);
     }
     T& operator*() const { return *operator->(); }
+    /// Loads it now, if it has not been yet.
+    void Read() const { operator->(); }
     std::string Path() const { return slot_ ? slot_->path : std::string(); }
     /// The last part of the path.
     std::string Name() const { return Path().substr(Path().rfind('/') + 1); }

@@ -30,4 +30,9 @@ void MeshRenderer::Draw(DrawContext& context) {
     context.meshes.Draw(*model, Owner().Matrix(), context.view.viewProjection, bones, Look(), Values());
 }
 
+void ReadModels(const Object& tree) {
+    for (const Ref<MeshRenderer>& renderer : tree.GetAllInChildren<MeshRenderer>(true))
+        if (renderer->model) renderer->model.Read();
+}
+
 }  // namespace engine

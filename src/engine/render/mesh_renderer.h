@@ -20,4 +20,8 @@ public:
     bool Solid() const override { return Look().blend == Blend::Opaque; }
 };
 
+/// Reads the models that the renderers of a tree draw, inactive parts too, so that making or showing it later reads
+/// no file: the loading bar's work for what would otherwise be read in the middle of play.
+void ReadModels(const Object& tree);
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "core/save/set_info.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/mesh_renderer.h"
 #include "platform/services/files.h"
 #include "world/hub/npc_manager.h"
 #include "world/map/door.h"
@@ -51,6 +52,13 @@ void MapManager::ShowKeepers(bool show) {
     if (!inited) return;
     for (const auto& bridge : Bridges)
         if (bridge) bridge->Get<Door>()->ShowDoor(show);
+}
+
+bool MapManager::ReadKeeper() {
+    if (keepersRead_ == Bridges.size()) return false;
+    if (const Ref<Object>& bridge = Bridges[keepersRead_++])
+        if (const Asset<Template> keeper = bridge->Get<Door>()->npcPrefab) ReadModels(keeper->Root());
+    return true;
 }
 
 void MapManager::OnStep() {

@@ -26,6 +26,10 @@ public:
     /// Sends him back to where he came from, and closes the portal.
     void CloseDoor();
 
+    /// Reads one more bridge's keeper, his template and model, ahead of his first showing: a new player meets the
+    /// keepers of five regions in one frame. False once all have been read.
+    bool ReadKeeper();
+
     /// A developer's command: writes the record in `asset` with the rooms' present places to "/MapPos2.txt".
     void SaveMapData() const;
 
@@ -45,6 +49,7 @@ private:
 
     bool inited = false;
     bool travelling_ = false;  ///< Culling then runs in every step.
+    size_t keepersRead_ = 0;   ///< Of `Bridges`.
 };
 
 }  // namespace talvor
