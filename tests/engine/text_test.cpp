@@ -75,6 +75,22 @@ TEST(ShapedText, BreaksLinesWhereEachScriptAllows) {
     }
 }
 
+TEST(ShapedText, ABalancedTextBreaksIntoLinesOfEvenLength) {
+    const std::string text = "Epic gear guaranteed within 10 boxes";
+    const glm::vec2 box{WidthOf("Epic gear guaranteed within 10"), 100};
+    TextFormat format = kTopLeft;
+    EXPECT_EQ(GlyphsOfLastLine(ShapedText(text, kPlain).Arrange(format, box)),
+              GlyphsOfLastLine(ShapedText("boxes", kPlain).Arrange(format, box)));
+
+    format.balance = true;
+    const TextLayout balanced = ShapedText(text, kPlain).Arrange(format, box);
+    EXPECT_EQ(balanced.lineCount, 2);
+    EXPECT_EQ(GlyphsOfLastLine(balanced), GlyphsOfLastLine(ShapedText("within 10 boxes", kPlain).Arrange(format, box)));
+    EXPECT_EQ(ShapedText(text, kPlain).Arrange(format, {WidthOf(text) + 1, 100}).lineCount, 1) << "what fits stays one";
+    const TextLayout word = ShapedText("Einstellungen", kPlain).Arrange(format, {WidthOf("Einstell"), 100});
+    EXPECT_TRUE(word.overflows) << "a cut word is left as it is";
+}
+
 TEST(ShapedText, ShrinksBeforeItCutsAWordAndThenOverflows) {
     const ShapedText word("Einstellungen", kPlain);
     const TextFormat format{.size = 40, .minSize = 20};

@@ -20,6 +20,7 @@ constexpr float kStackedLineAdvance = 1.45f;  // For scripts that pile marks abo
 constexpr float kLeading = 0.2f;              // The part of a line's height that holds no ink and may leave the box.
 constexpr float kIconMargin = 0.06f;
 constexpr float kSlack = 1e-3f;
+constexpr int kBalanceSteps = 12;  // Halvings of the width, to a few thousandths of a line.
 
 /// Reads the character at `offset` and moves past it.
 UChar32 NextCharacter(std::string_view text, size_t& offset) {
@@ -156,6 +157,17 @@ ShapedText::Lines ShapedText::BreakLines(const TextFormat& format, float width) 
     return result;
 }
 
+ShapedText::Lines ShapedText::Balanced(const TextFormat& format, const Lines& broken) const {
+    // The narrowest width that breaks into no more lines, found by halving.
+    float narrow = broken.extent.x / static_cast<float>(broken.lines.size()), wide = broken.extent.x;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float width = (narrow + wide) / 2;
+        const Lines tried = BreakLines(format, width);
+        (tried.lines.size() > broken.lines.size() || tried.cutsWord ? narrow : wide) = width;
+    }
+    return BreakLines(format, wide);
+}
+
 glm::vec2 ShapedText::Measure(const TextFormat& format, float width) const {
     return BreakLines(format, width / format.size).extent * format.size;
 }
@@ -170,6 +182,7 @@ TextLayout ShapedText::Arrange(const TextFormat& format, glm::vec2 box) const {
                                                 broken.extent.y - kLeading > room.y + kSlack);
         if (!layout.overflows || layout.size <= std::max(format.minSize, 1.0f)) break;
     }
+    if (format.balance && !layout.overflows && broken.lines.size() > 1) broken = Balanced(format, broken);
     layout.lineCount = static_cast<int>(broken.lines.size());
     layout.extent = broken.extent * layout.size;
 
