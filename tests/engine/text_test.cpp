@@ -2,6 +2,7 @@
 
 #include "engine/text/color_tags.h"
 #include "engine/text/shaped_text.h"
+#include "engine/text/typeface.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,20 @@ TEST(ShapedText, BreaksLinesWhereEachScriptAllows) {
         EXPECT_EQ(GlyphsOfLastLine(layout), GlyphsOfLastLine(ShapedText(lastLine, kPlain).Arrange(kTopLeft, {500, 50})))
             << text;
     }
+}
+
+TEST(ShapedText, JapaneseBreaksBetweenPhrasesWhereALineHoldsOne) {
+    TextLanguage("ja");
+    for (auto [text, room, lastLine] :
+         {std::tuple("上質・レア・エピックの装備1つ", "上質・レア・エピック", "エピックの装備1つ"),
+          {"エピック", "エピッ", "ク"}}) {
+        const TextLayout layout = ShapedText(text, kPlain).Arrange(kTopLeft, {WidthOf(room), 100});
+        EXPECT_EQ(layout.lineCount, 2) << text;
+        EXPECT_FALSE(layout.overflows) << text;
+        EXPECT_EQ(GlyphsOfLastLine(layout), GlyphsOfLastLine(ShapedText(lastLine, kPlain).Arrange(kTopLeft, {500, 50})))
+            << text;
+    }
+    TextLanguage("en");
 }
 
 TEST(ShapedText, ABalancedTextBreaksIntoLinesOfEvenLength) {

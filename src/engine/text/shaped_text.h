@@ -86,7 +86,7 @@ private:
     };
 
     void AddRun(Typeface* face, size_t begin, size_t end);
-    bool MayBreakBefore(size_t glyph) const;
+    bool MayBreakBefore(size_t glyph, bool phrases) const;
     Line MakeLine(size_t begin, size_t end) const;
     /// Lengths in ems.
     Lines BreakLines(const TextFormat& format, float width) const;
@@ -97,7 +97,9 @@ private:
     std::string missing_;
     std::vector<Glyph> glyphs_;
     float lineAdvance_;
+    bool inPhrases_;                    // Japanese, which breaks between phrases where it can.
     mutable std::vector<bool> breaks_;  // By byte; found when a line first turns out too long.
+    mutable std::vector<bool> phraseBreaks_;
 };
 
 }  // namespace engine
