@@ -60,27 +60,19 @@ TEST(ShapedText, TheLanguageChoosesTheFormOfAChineseCharacter) {
 
 TEST(ShapedText, BreaksLinesWhereEachScriptAllows) {
     struct Case {
-        const char *text, *room, *lastLine;
+        const char *text, *room, *lastLine, *language = "en";
     };
-    for (auto [text, room, lastLine] : {Case{"flying blade", "flying bla", "blade"},
-                                        {"one\r\ntwo", "one two three", "two"},
-                                        {"天地玄黄。", "天地玄黄", "黄。"},
-                                        {"ちょっと", "ちょっ", "と"},
-                                        {"검을 얻었다", "검을 얻었", "얻었다"},
-                                        {"ภาษาไทย", "ภาษาไท", "ไทย"}}) {
-        const TextLayout layout = ShapedText(text, kPlain).Arrange(kTopLeft, {WidthOf(room), 100});
-        EXPECT_EQ(layout.lineCount, 2) << text;
-        EXPECT_FALSE(layout.overflows) << text;
-        EXPECT_EQ(GlyphsOfLastLine(layout), GlyphsOfLastLine(ShapedText(lastLine, kPlain).Arrange(kTopLeft, {500, 50})))
-            << text;
-    }
-}
-
-TEST(ShapedText, JapaneseBreaksBetweenPhrasesWhereALineHoldsOne) {
-    TextLanguage("ja");
-    for (auto [text, room, lastLine] :
-         {std::tuple("上質・レア・エピックの装備1つ", "上質・レア・エピック", "エピックの装備1つ"),
-          {"エピック", "エピッ", "ク"}}) {
+    for (auto [text, room, lastLine, language] :
+         {Case{"flying blade", "flying bla", "blade"},
+          {"one\r\ntwo", "one two three", "two"},
+          {"天地玄黄。", "天地玄黄", "黄。"},
+          {"ちょっと", "ちょっ", "と"},
+          {"검을 얻었다", "검을 얻었", "얻었다"},
+          {"ภาษาไทย", "ภาษาไท", "ไทย"},
+          // Japanese keeps its phrases whole where a line holds one.
+          {"上質・レア・エピックの装備1つ", "上質・レア・エピック", "エピックの装備1つ", "ja"},
+          {"エピック", "エピッ", "ク", "ja"}}) {
+        TextLanguage(language);
         const TextLayout layout = ShapedText(text, kPlain).Arrange(kTopLeft, {WidthOf(room), 100});
         EXPECT_EQ(layout.lineCount, 2) << text;
         EXPECT_FALSE(layout.overflows) << text;
