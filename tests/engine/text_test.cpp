@@ -2,6 +2,7 @@
 
 #include "engine/text/color_tags.h"
 #include "engine/text/shaped_text.h"
+#include "engine/text/typeface.h"
 
 namespace engine {
 namespace {
@@ -59,20 +60,42 @@ TEST(ShapedText, TheLanguageChoosesTheFormOfAChineseCharacter) {
 
 TEST(ShapedText, BreaksLinesWhereEachScriptAllows) {
     struct Case {
-        const char *text, *room, *lastLine;
+        const char *text, *room, *lastLine, *language = "en";
     };
-    for (auto [text, room, lastLine] : {Case{"flying blade", "flying bla", "blade"},
-                                        {"one\r\ntwo", "one two three", "two"},
-                                        {"天地玄黄。", "天地玄黄", "黄。"},
-                                        {"ちょっと", "ちょっ", "と"},
-                                        {"검을 얻었다", "검을 얻었", "얻었다"},
-                                        {"ภาษาไทย", "ภาษาไท", "ไทย"}}) {
+    for (auto [text, room, lastLine, language] :
+         {Case{"flying blade", "flying bla", "blade"},
+          {"one\r\ntwo", "one two three", "two"},
+          {"天地玄黄。", "天地玄黄", "黄。"},
+          {"ちょっと", "ちょっ", "と"},
+          {"검을 얻었다", "검을 얻었", "얻었다"},
+          {"ภาษาไทย", "ภาษาไท", "ไทย"},
+          // Japanese keeps its phrases whole where a line holds one.
+          {"上質・レア・エピックの装備1つ", "上質・レア・エピック", "エピックの装備1つ", "ja"},
+          {"エピック", "エピッ", "ク", "ja"}}) {
+        TextLanguage(language);
         const TextLayout layout = ShapedText(text, kPlain).Arrange(kTopLeft, {WidthOf(room), 100});
         EXPECT_EQ(layout.lineCount, 2) << text;
         EXPECT_FALSE(layout.overflows) << text;
         EXPECT_EQ(GlyphsOfLastLine(layout), GlyphsOfLastLine(ShapedText(lastLine, kPlain).Arrange(kTopLeft, {500, 50})))
             << text;
     }
+    TextLanguage("en");
+}
+
+TEST(ShapedText, ABalancedTextBreaksIntoLinesOfEvenLength) {
+    const std::string text = "Epic gear guaranteed within 10 boxes";
+    const glm::vec2 box{WidthOf("Epic gear guaranteed within 10"), 100};
+    TextFormat format = kTopLeft;
+    EXPECT_EQ(GlyphsOfLastLine(ShapedText(text, kPlain).Arrange(format, box)),
+              GlyphsOfLastLine(ShapedText("boxes", kPlain).Arrange(format, box)));
+
+    format.balance = true;
+    const TextLayout balanced = ShapedText(text, kPlain).Arrange(format, box);
+    EXPECT_EQ(balanced.lineCount, 2);
+    EXPECT_EQ(GlyphsOfLastLine(balanced), GlyphsOfLastLine(ShapedText("within 10 boxes", kPlain).Arrange(format, box)));
+    EXPECT_EQ(ShapedText(text, kPlain).Arrange(format, {WidthOf(text) + 1, 100}).lineCount, 1) << "what fits stays one";
+    const TextLayout word = ShapedText("Einstellungen", kPlain).Arrange(format, {WidthOf("Einstell"), 100});
+    EXPECT_TRUE(word.overflows) << "a cut word is left as it is";
 }
 
 TEST(ShapedText, ShrinksBeforeItCutsAWordAndThenOverflows) {

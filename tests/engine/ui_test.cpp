@@ -87,10 +87,12 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
         Rect: {margin: {top: 200}}
         TallScreen: {margin: {top: 180}}
         ColumnLayout: {gap: 0}
-        children: {Row: {Rect: {anchor: fill-x, size: 100}, TallScreen: {height: 90}}})");
+        children: {Row: {Rect: {anchor: fill-x, size: 100}, TallScreen: {height: 90}}}
+      Mark: {Rect: {anchor: bottom, size: 10, at: [0, 100]}, TallScreen: {at: [90, -180]}})");
     EXPECT_THAT(AreaOf("Stage"), Spans(-144, 888, 864, 1280)) << "280 high, scaled by 1.4 about its top";
     EXPECT_THAT(AreaOf("List"), Spans(0, 0, 720, 1000));
     EXPECT_THAT(AreaOf("List/Row"), Spans(0, 860, 720, 1000));
+    EXPECT_THAT(AreaOf("Mark"), Spans(395, 20, 405, 30));
 
     const Ref<Object> copy = Copy(*FindInInterface("Stage"), canvas);
     RunFrames(1);
@@ -147,6 +149,26 @@ TEST_F(InterfaceTest, NestedLayoutsFitTheirContentAndFollowChanges) {
     Spawn(Define("Rect: {}", "Test/Line"), FindInInterface("List"))->Get<Rect>()->Height(30);
     RunFrames(1);
     EXPECT_THAT(AreaOf("List/Line"), Spans(20, 802, 700, 832));
+}
+
+TEST_F(InterfaceTest, OneChildOfALineTakesWhatTheOthersLeave) {
+    Show(R"(
+      Column:
+        Rect: {size: [300, 600]}
+        ColumnLayout: {gap: 10, padding: 20, grow: Middle}
+        children:
+          Top: {Rect: {size: [100, 100]}}
+          Middle: {Rect: {anchor: fill}}
+          Bottom: {Rect: {size: [100, 50]}}
+          Badge: {Rect: {size: 10, inLayout: false}})");
+    EXPECT_THAT(AreaOf("Column/Top"), Spans(310, 820, 410, 920));
+    EXPECT_THAT(AreaOf("Column/Middle"), Spans(230, 420, 490, 810));
+    EXPECT_THAT(AreaOf("Column/Bottom"), Spans(310, 360, 410, 410));
+
+    The<Rect>("Column/Bottom").Height(1000);  // More than the column holds: the middle closes, and the rest spills.
+    RebuildLayout(*FindInInterface("Column"));
+    EXPECT_EQ(The<Rect>("Column/Middle").Height(), 0);
+    EXPECT_THAT(AreaOf("Column/Bottom"), Spans(310, -200, 410, 800));
 }
 
 TEST_F(InterfaceTest, OnlyAnOpenInteractableButtonClicks) {

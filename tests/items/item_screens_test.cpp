@@ -4,6 +4,7 @@
 #include "core/text/strings.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "items/screens/cells.h"
 #include "items/screens/item_popups.h"
 #include "items/store/equipment_manager.h"
@@ -243,6 +244,28 @@ TEST_F(ItemScreensTest, TheTutorialLeadsThroughWearingTheFirstItem) {
     Back();
     Wait(0.1f);
     EXPECT_FALSE(GameManager::instance->needGUide_Equipment) << "the back key ends it as the close button does";
+}
+
+TEST_F(ItemScreensTest, AShortBagReachesDownToItsBarOnATallScreen) {
+    for (auto [height, materials, free] : {std::tuple(1680, 0, 12), {1680, 2, 10}, {960, 2, 0}}) {
+        options.height = height;
+        Items items{{20000, 1}};
+        if (materials > 0) items.insert(items.end(), {{item_id::kWeaponFragment, 3}, {item_id::kPetFragment, 3}});
+        OpenBagWith(items);
+        const Object& tray = *FindInInterface(Path("EquPanel/Materials"));
+        const auto named = [&](std::string_view prefix) {
+            return std::ranges::count_if(tray.Children(), [&](const Object* cell) {
+                return cell->Active() && cell->Name().starts_with(prefix);
+            });
+        };
+        EXPECT_EQ(named("Cell"), materials) << height;
+        EXPECT_EQ(named("Empty"), free) << height << " with " << materials << " materials: free places";
+        const ScrollView& list = *FindInInterface(Path("EquPanel/Scroll"))->Get<ScrollView>();
+        if (height == 1680) {
+            EXPECT_EQ(list.Content().Height(), list.Viewport().Height()) << "the stage takes the rest";
+        }
+        Quit();
+    }
 }
 
 TEST_F(ItemScreensTest, TheSmallCardPreviewsAndBuysALevel) {

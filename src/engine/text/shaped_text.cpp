@@ -20,6 +20,7 @@ constexpr float kStackedLineAdvance = 1.45f;  // For scripts that pile marks abo
 constexpr float kLeading = 0.2f;              // The part of a line's height that holds no ink and may leave the box.
 constexpr float kIconMargin = 0.06f;
 constexpr float kSlack = 1e-3f;
+constexpr int kBalanceSteps = 12;  // Halvings of the width, to a few thousandths of a line.
 
 /// Reads the character at `offset` and moves past it.
 UChar32 NextCharacter(std::string_view text, size_t& offset) {
@@ -45,9 +46,14 @@ bool IsInsideKoreanWord(std::string_view text, size_t offset) {
     return u_isalnum(previous) && ScriptOf(NextCharacter(text, offset)) == USCRIPT_HANGUL;
 }
 
-std::vector<bool> FindLineBreaks(std::string_view text) {
+/// With `phrases`, only between the phrases of Japanese, which reads badly when broken inside a word; elsewhere
+/// Japanese may break between any two letters.
+std::vector<bool> FindLineBreaks(std::string_view text, bool phrases) {
     UErrorCode status = U_ZERO_ERROR;
-    static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
+    static const icu::LocalUBreakIteratorPointer letters(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
+    static const icu::LocalUBreakIteratorPointer words(
+        ubrk_open(UBRK_LINE, "ja@lb=strict;lw=phrase", nullptr, 0, &status));
+    const icu::LocalUBreakIteratorPointer& breaker = phrases ? words : letters;
     const icu::LocalUTextPointer source(
         utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
     std::vector<bool> breaks(text.size());
@@ -61,7 +67,8 @@ std::vector<bool> FindLineBreaks(std::string_view text) {
 
 }  // namespace
 
-ShapedText::ShapedText(std::string_view text, const Options& options) : lineAdvance_(kLineHeight) {
+ShapedText::ShapedText(std::string_view text, const Options& options)
+    : lineAdvance_(kLineHeight), inPhrases_(TextLanguage().starts_with("ja")) {
     const UntaggedText untagged = options.colorTags ? ParseColorTags(text) : UntaggedText{std::string(text), {}};
     plain_ = untagged.plain;
 
@@ -111,9 +118,10 @@ void ShapedText::AddRun(Typeface* face, size_t begin, size_t end) {
     }
 }
 
-bool ShapedText::MayBreakBefore(size_t glyph) const {
-    if (breaks_.empty()) breaks_ = FindLineBreaks(plain_);
-    return breaks_[glyphs_[glyph].offset] && glyphs_[glyph].offset != glyphs_[glyph - 1].offset;
+bool ShapedText::MayBreakBefore(size_t glyph, bool phrases) const {
+    std::vector<bool>& breaks = phrases ? phraseBreaks_ : breaks_;
+    if (breaks.empty()) breaks = FindLineBreaks(plain_, phrases);
+    return breaks[glyphs_[glyph].offset] && glyphs_[glyph].offset != glyphs_[glyph - 1].offset;
 }
 
 ShapedText::Line ShapedText::MakeLine(size_t begin, size_t end) const {
@@ -136,7 +144,11 @@ ShapedText::Lines ShapedText::BreakLines(const TextFormat& format, float width) 
             result.lines.push_back(MakeLine(begin, i++));
         } else if (sticksOut) {
             size_t cut = i;
-            while (cut > begin && !MayBreakBefore(cut)) --cut;
+            // Between phrases where the line holds one, else wherever the script allows.
+            for (const bool phrases : {inPhrases_, false}) {
+                for (cut = i; cut > begin && !MayBreakBefore(cut, phrases);) --cut;
+                if (cut > begin) break;
+            }
             if (cut == begin) {
                 result.cutsWord = true;
                 for (cut = i; glyphs_[cut].offset == glyphs_[cut - 1].offset;) --cut;
@@ -156,6 +168,17 @@ ShapedText::Lines ShapedText::BreakLines(const TextFormat& format, float width) 
     return result;
 }
 
+ShapedText::Lines ShapedText::Balanced(const TextFormat& format, const Lines& broken) const {
+    // The narrowest width that breaks into no more lines, found by halving.
+    float narrow = broken.extent.x / static_cast<float>(broken.lines.size()), wide = broken.extent.x;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float width = (narrow + wide) / 2;
+        const Lines tried = BreakLines(format, width);
+        (tried.lines.size() > broken.lines.size() || tried.cutsWord ? narrow : wide) = width;
+    }
+    return BreakLines(format, wide);
+}
+
 glm::vec2 ShapedText::Measure(const TextFormat& format, float width) const {
     return BreakLines(format, width / format.size).extent * format.size;
 }
@@ -170,6 +193,7 @@ TextLayout ShapedText::Arrange(const TextFormat& format, glm::vec2 box) const {
                                                 broken.extent.y - kLeading > room.y + kSlack);
         if (!layout.overflows || layout.size <= std::max(format.minSize, 1.0f)) break;
     }
+    if (format.balance && !layout.overflows && broken.lines.size() > 1) broken = Balanced(format, broken);
     layout.lineCount = static_cast<int>(broken.lines.size());
     layout.extent = broken.extent * layout.size;
 

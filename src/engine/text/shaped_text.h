@@ -25,6 +25,7 @@ struct TextFormat {
     glm::vec2 align{0.5f, 0.5f};  ///< (0, 0) is bottom left, (1, 1) top right.
     bool wrap = true;
     float lineSpacing = 1;
+    bool balance = false;  ///< Wrapped lines are made as even as their number allows, none left nearly empty.
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -85,16 +86,20 @@ private:
     };
 
     void AddRun(Typeface* face, size_t begin, size_t end);
-    bool MayBreakBefore(size_t glyph) const;
+    bool MayBreakBefore(size_t glyph, bool phrases) const;
     Line MakeLine(size_t begin, size_t end) const;
     /// Lengths in ems.
     Lines BreakLines(const TextFormat& format, float width) const;
+    /// The same number of lines at the least width.
+    Lines Balanced(const TextFormat& format, const Lines& broken) const;
 
     std::string plain_;
     std::string missing_;
     std::vector<Glyph> glyphs_;
     float lineAdvance_;
+    bool inPhrases_;                    // Japanese, which breaks between phrases where it can.
     mutable std::vector<bool> breaks_;  // By byte; found when a line first turns out too long.
+    mutable std::vector<bool> phraseBreaks_;
 };
 
 }  // namespace engine

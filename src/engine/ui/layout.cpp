@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/interface.h"
@@ -71,11 +72,16 @@ void LineLayout::Apply() {
     const std::vector<Rect*> members = Members();
     const int across = 1 - axis_;
     const Area room = Room();
-    const Area block = even ? room : Aligned(BlockSize(members));
+    const auto grower =
+        std::ranges::find_if(members, [&](const Rect* member) { return member->Owner().Name() == grow; });
+    const bool grows = !grow.empty() && grower != members.end();
+    const float rest =
+        grows ? std::max(room.Size()[axis_] - BlockSize(members)[axis_] + (*grower)->OwnSize()[axis_], 0.0f) : 0;
+    const Area block = even || grows ? room : Aligned(BlockSize(members));
     const float share = (room.Size()[axis_] + gap[axis_]) / float(std::max<size_t>(members.size(), 1)) - gap[axis_];
     float used = 0;
     for (Rect* member : members) {
-        const float length = even ? share : member->OwnSize()[axis_];
+        const float length = even ? share : grows && member == *grower ? rest : member->OwnSize()[axis_];
         Area slot = member->Anchoring().Stretches(across) ? room : Aligned(member->OwnSize());
         slot.min[axis_] = axis_ == 0 ? block.min.x + used : block.max.y - used - length;
         slot.max[axis_] = slot.min[axis_] + length;

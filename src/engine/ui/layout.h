@@ -50,7 +50,8 @@ public:
     explicit LineLayout(int axis = 0) : axis_(axis) {}
 
     bool even = false;  ///< The children get equal shares of the length instead.
-    FIELDS(even);
+    std::string grow;   ///< The child of this name takes the length that the others leave.
+    FIELDS(even, grow);
 
 protected:
     Vec2 BlockSize(const std::vector<Rect*>& members) const override;

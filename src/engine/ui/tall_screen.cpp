@@ -21,6 +21,7 @@ void TallScreen::OnCreate() {
         frame.Margin({now.low + margin.low * share, now.high + margin.high * share});
         Layout::InvalidateAround(Owner());
     }
+    if (at != Vec2(0)) frame.At(frame.At() + at * share);
     if (scale != 1) Owner().Scale(Owner().Scale() * Lerp(1.0f, scale, share));
     DestroyComponent(this);  // Its work is done: a copy of what has grown must not grow again.
 }

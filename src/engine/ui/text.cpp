@@ -15,8 +15,8 @@ void Text::Value(std::string text) {
 
 void Text::CopyStyle(const Text& other) {
     const auto style = [](auto& t) {
-        return std::tie(t.color, t.font, t.size, t.minSize, t.align, t.wrap, t.lineSpacing, t.colorTags, t.outline,
-                        t.shadow, t.outlineColor);
+        return std::tie(t.color, t.font, t.size, t.minSize, t.align, t.wrap, t.lineSpacing, t.balance, t.colorTags,
+                        t.outline, t.shadow, t.outlineColor);
     };
     style(*this) = style(other);
 }

@@ -30,16 +30,17 @@ public:
     Anchor align = Anchor::At({0.5f, 0.5f});
     bool wrap = true;
     float lineSpacing = 1;
+    bool balance = false;  ///< Wrapped lines of even length.
     bool colorTags = true;
     float outline = 0;
     float shadow = 0;  ///< How far the outline is drawn out downwards.
     Color outlineColor = kOutlineInk;
 
 private:
-    TextFormat Format() const { return {size, std::min(minSize, size), align.Centre(), wrap, lineSpacing}; }
+    TextFormat Format() const { return {size, std::min(minSize, size), align.Centre(), wrap, lineSpacing, balance}; }
 
     std::string text_;
-    FIELDS(text_, font, size, minSize, align, wrap, lineSpacing, colorTags, outline, shadow, outlineColor);
+    FIELDS(text_, font, size, minSize, align, wrap, lineSpacing, balance, colorTags, outline, shadow, outlineColor);
 
     mutable Lettering lettering_;
 };

@@ -250,6 +250,8 @@ Routine ComposePanel::ShowComposeAnim(int col) {
     circle->Active(true);
     details->alpha = 0;
     composePanle->Active(true);
+    RebuildLayout(details->Owner());  // The comparison's rows decide where the result comes to rest.
+    compose_Light->Owner().Position(resultSpot->Position());
 
     // The outer two draw back and strike the middle one.
     TweenLocalPosition(icon_L->Owner(), Axis::X, 0, kBeatSeconds).With(Ease::InBack).RealTime();
@@ -260,14 +262,15 @@ Routine ComposePanel::ShowComposeAnim(int col) {
     circle->Active(false);
     icon_Compose->Position(icon_C->Position());
     icon_Compose->Active(true);
-    co_await TweenScale(icon_Compose, kResultSwell, kBeatSeconds).RealTime();
+    if (resultScale == 0) resultScale = icon_Compose->Scale().x;
+    co_await TweenScale(icon_Compose, kResultSwell * resultScale, kBeatSeconds).RealTime();
 
     // The result rises into the light, making room for the comparison.
     TweenPosition(icon_Compose, compose_Light->Position(), kBeatSeconds).RealTime();
     compose_Light->color = colors.at(quality);
     compose_Light->Owner().Active(true);
     TweenOpacity(details, 1, kBeatSeconds).RealTime();
-    co_await TweenScale(icon_Compose, 1, kBeatSeconds).With(Ease::OutBack).RealTime();
+    co_await TweenScale(icon_Compose, resultScale, kBeatSeconds).With(Ease::OutBack).RealTime();
     close_ComposePanel->Owner().Active(true);
 }
 

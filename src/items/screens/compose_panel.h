@@ -77,6 +77,7 @@ private:
     Ref<ItemFrame> icon_L, icon_C, icon_R;
     Ref<Object> icon_Compose, circle;
     Ref<Image> compose_Light, image_Mat;
+    Ref<Object> resultSpot;  ///< Where the result rests once made, above the comparison; the light moves there.
     Ref<Burst> burst;
     Ref<OpacityGroup> details;
     Ref<Text> text_Name, text_Old, text_New, text_MatCount, text_CoinCount;
@@ -86,14 +87,15 @@ private:
 
     FIELDS(button_Close, button_Compose, matItems, preview, previewHint, cell, bagRoot, scroll, nothingToCompose,
            guidePage, msgPanel, button_Enter, button_Canel, text_Msg, composePanle, backMates, close_ComposePanel,
-           composeItem, icon_L, icon_C, icon_R, icon_Compose, circle, compose_Light, image_Mat, burst, details,
-           text_Name, text_Old, text_New, text_MatCount, text_CoinCount, colors, attributes_Old, attributes_New,
-           skill_Old, skill_New);
+           composeItem, icon_L, icon_C, icon_R, icon_Compose, circle, compose_Light, resultSpot, image_Mat, burst,
+           details, text_Name, text_Old, text_New, text_MatCount, text_CoinCount, colors, attributes_Old,
+           attributes_New, skill_Old, skill_New);
 
     std::vector<ComposeData> equipment_Temp;  ///< The compose list: the bag and the worn items.
     std::vector<Ref<ComposeBagItem>> bagItems;
     std::vector<Ref<Rect>> emptyCells;
     float iconLX = 0, iconRX = 0;
+    float resultScale = 0;  ///< As authored for the screen's height, once the result has first been shown.
     bool doCompose = false;
 };
 

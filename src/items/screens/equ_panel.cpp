@@ -29,6 +29,10 @@ constexpr float kFixedHeight = 560;
 constexpr float kStageHeight = 440, kMostStageGrowth = 260, kStagePictureHeight = 520;
 constexpr int kGridEnd = 10;
 
+bool Shown(const Ref<EquipmentItem>& cell) {
+    return cell->Owner().Active();
+}
+
 int Capacity() {
     return Store::EmptyCount() + int(Store::equipmentInBag.size());
 }
@@ -111,7 +115,7 @@ void EquPanel::UpdateUI() {
     ShowCells(bag_equ_Items, BagItemType::背包装备);
     ShowCells(bag_mat_Items, BagItemType::背包材料);
     text_Room->Value(fmt::format("{}/{}", count, Capacity()));
-    noMaterials->Active(std::ranges::none_of(bag_mat_Items, [](const auto& mat) { return mat->Owner().Active(); }));
+    noMaterials->Active(std::ranges::none_of(bag_mat_Items, Shown));
     compose_Point->Active(Store::CanCompose());
     UpdateSize();
 }
@@ -126,16 +130,26 @@ void EquPanel::ShowCells(std::vector<Ref<EquipmentItem>>& cells, BagItemType typ
 
 void EquPanel::UpdateSize() {
     const int cells = std::max(Capacity(), int(Store::equipmentInBag.size()));
-    const int stacks = int(Store::materialsInBag.size());
+    const int stacks = int(std::ranges::count_if(bag_mat_Items, Shown));
+    const auto trayHeight = [](int cellCount) {
+        return float(cellCount / kCellsInRow * kRowHeight + (cellCount % kCellsInRow > 0 ? kRowHeight : kGridEnd));
+    };
     Content_equ->Height(float((cells + kCellsInRow - 1) / kCellsInRow * kRowHeight));
-    Content_mat->Height(float(stacks / kCellsInRow * kRowHeight + (stacks % kCellsInRow > 0 ? kRowHeight : kGridEnd)));
-    const float lists = Content_equ->Height() + Content_mat->Height() + kFixedHeight;
+    const float lists = Content_equ->Height() + trayHeight(stacks) + kFixedHeight;
     // The equipment tutorial points at the first cell where it lies below a stage of the smallest height.
     const float room = equipGuide->Active() ? 0 : scroll->Viewport().Height() - lists;
-    const float growth = std::clamp(room, 0.0f, kMostStageGrowth);
+    const float most = std::clamp(room, 0.0f, kMostStageGrowth);
+
+    // What the stage leaves goes to the materials' tray, as free places under the heading that says if it is empty,
+    // and what whole rows leave goes back to the stage.
+    const float tray = trayHeight(stacks) + room - most - kGridEnd;
+    const int free = room <= most ? 0 : stacks > 0 ? FreeCells(stacks, tray) : int(tray / kRowHeight) * kCellsInRow;
+    FitEmptyCells(freeMaterials, free, Content_mat->Owner());
+    Content_mat->Height(trayHeight(stacks + free));
+    const float growth = free > 0 ? room - (Content_mat->Height() - trayHeight(stacks)) : most;
     stage->Height(kStageHeight + growth);
     stagePicture->Scale((kStagePictureHeight + growth) / kStagePictureHeight);
-    Content_main->Height(lists + growth);
+    Content_main->Height(Content_equ->Height() + Content_mat->Height() + kFixedHeight + growth);
     RebuildLayout(Content_main->Owner());
 }
 

@@ -66,7 +66,8 @@ private:
 
     std::vector<Ref<EquipmentItem>> bag_equ_Items, bag_mat_Items;
     std::vector<Ref<Rect>> emptyObjects;
-    int guideCoin = 0;  ///< The price of the next expansion.
+    std::vector<Ref<Rect>> freeMaterials;  ///< What a tall screen leaves below the stage, as the tray's free places.
+    int guideCoin = 0;                     ///< The price of the next expansion.
 };
 
 }  // namespace talvor
