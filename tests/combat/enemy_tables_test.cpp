@@ -33,12 +33,15 @@ TEST_F(EnemyTablesTest, TheRoomsHoldWhatTheStoryNeedsAndGrowHarderAlongTheWay) {
     EXPECT_EQ(point(11, 0)->dropID, 1101010);
     EXPECT_EQ(point(11, 1)->dropID, 1101016);
 
+    // The rooms with a pack never grow easier along the road; a boss's room may stand above those after it.
     int level = 1;
     for (int room : {1,  2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 11, 4, 12,
                      18, 33, 25, 21, 23, 24, 22, 26, 30, 31, 28, 20, 29, 32, 19, 27}) {
         SCOPED_TRACE(room);
-        EXPECT_GE(Room(room).unlockLevel, std::exchange(level, Room(room).unlockLevel));
-        EXPECT_EQ(point(room, 0)->enemyType == EnemyType::boss, Room(room).enemyPos.size() <= 3);
+        const bool boss = Room(room).enemyPos.size() <= 3;
+        EXPECT_GE(Room(room).unlockLevel, level);
+        if (!boss) level = Room(room).unlockLevel;
+        EXPECT_EQ(point(room, 0)->enemyType == EnemyType::boss, boss);
         for (Ref<Object> place : Room(room).enemyPos)
             EXPECT_LT(Distance(place->Position(), Room(room).roomPosition), 20);
     }

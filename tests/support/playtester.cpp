@@ -801,6 +801,7 @@ bool Playtester::StandBefore(int room, double seconds) {
             for (const Ref<Pet>& pet : PetManager::_instance()->petes)
                 if (pet) pet->Owner().Active(false);
         if (!there) {
+            if (Rest()) continue;
             doing_ = "on the way";
             Travel(room);
             continue;
@@ -808,9 +809,9 @@ bool Playtester::StandBefore(int room, double seconds) {
         // The strongest, where elites stand with the boss.
         Ref<Object> boss;
         for (Object* body : AllWithTag("Enemy"))
-            if (const Ref<Enemy> foe = body->Get<Enemy>();
-                foe && !foe->isDie && foe->isBoss && Flat(body->Position(), RoomAt(room).Position()) < kInRoom &&
-                (!boss || foe->Attack > boss->Get<Enemy>()->Attack))
+            if (const Ref<Enemy> foe = body->Get<Enemy>(); foe && !foe->isDie && foe->isBoss &&
+                                                           Flat(body->Position(), RoomAt(room).Position()) < kInRoom &&
+                                                           (!boss || foe->Attack > boss->Get<Enemy>()->Attack))
                 boss = body;
         if (boss) attack = boss->Get<Enemy>()->Attack;
         if (boss && Flat(boss->Position(), Hero().Position()) > boss->Get<Enemy>()->attack_Distance * 0.5f) {

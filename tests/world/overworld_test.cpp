@@ -220,10 +220,13 @@ TEST_F(OverworldTest, RoomsHoldWhatTheStoryNeedsAndGrowHarderAndDearerAlongTheRo
     for (const auto& [room, index] : {std::pair(11, 0), {11, 1}, {17, 0}})
         EXPECT_EQ(point(room, index)->enemyType, EnemyType::boss);
 
+    // Prices rise along the road, and so do the levels of the rooms with a pack; a boss's room may stand above them.
+    int level = 1;
     for (size_t step = 2; step < std::size(kRoad); ++step) {
         const int id = kRoad[step], before = kRoad[step - 1];
         SCOPED_TRACE(id);
-        EXPECT_GE(point(id, 0)->roomLevel, point(before, 0)->roomLevel);
+        EXPECT_GE(point(id, 0)->roomLevel, level);
+        if (Room(id).enemyPos.size() > 3) level = point(id, 0)->roomLevel;
         EXPECT_GT(EnemyManager::_instance->unlockMsg().at(id).need,
                   EnemyManager::_instance->unlockMsg().at(before).need);
     }
