@@ -790,11 +790,23 @@ bool Playtester::StandBefore(int room, double seconds) {
         }
         road_ = Road();
         if (TopPanel(drive_) == "RevivePanel") {
-            if (since < 0) doing_ = "fallen on the way";
+            if (since < 0) doing_ = "fallen before he came into a boss's reach";
             return since >= 0;
         }
         if (Dismiss()) continue;
-        const bool there = RoomOfHero() == room && Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom;
+        // The strongest of the room's bosses and elites, wherever it has followed him.
+        Ref<Object> boss;
+        for (Object* body : AllWithTag("Enemy"))
+            if (const Ref<Enemy> foe = body->Get<Enemy>(); foe && !foe->isDie && foe->isBoss &&
+                                                           Flat(foe->startpos, RoomAt(room).Position()) < kInRoom &&
+                                                           (!boss || foe->Attack > boss->Get<Enemy>()->Attack))
+                boss = body;
+        // Within its reach the time runs; he goes on to half of it, where every blow of it lands.
+        const float apart = boss ? Flat(boss->Position(), Hero().Position()) : 0;
+        if (boss) attack = boss->Get<Enemy>()->Attack;
+        if (boss && since < 0 && apart <= boss->Get<Enemy>()->attack_Distance) since = Seconds();
+        const bool there =
+            since >= 0 || (RoomOfHero() == room && Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom);
         // There he only takes the blows: with his blades and pets the boss would fall first.
         GMLevelPanel::autoAttck = !there;
         if (there && PetManager::_instance())
@@ -804,20 +816,9 @@ bool Playtester::StandBefore(int room, double seconds) {
             if (Rest()) continue;
             doing_ = "on the way";
             Travel(room);
-            continue;
-        }
-        // The strongest, where elites stand with the boss.
-        Ref<Object> boss;
-        for (Object* body : AllWithTag("Enemy"))
-            if (const Ref<Enemy> foe = body->Get<Enemy>(); foe && !foe->isDie && foe->isBoss &&
-                                                           Flat(body->Position(), RoomAt(room).Position()) < kInRoom &&
-                                                           (!boss || foe->Attack > boss->Get<Enemy>()->Attack))
-                boss = body;
-        if (boss) attack = boss->Get<Enemy>()->Attack;
-        if (boss && Flat(boss->Position(), Hero().Position()) > boss->Get<Enemy>()->attack_Distance * 0.5f) {
+        } else if (boss && apart > boss->Get<Enemy>()->attack_Distance * 0.5f) {
             Steer(boss->Position());
         } else {
-            if (boss && since < 0) since = Seconds();
             drive_.Wait(kTurnSeconds);
         }
     }
