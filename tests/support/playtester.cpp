@@ -790,7 +790,10 @@ bool Playtester::StandBefore(int room, double seconds) {
         }
         road_ = Road();
         if (TopPanel(drive_) == "RevivePanel") {
-            if (since < 0) doing_ = "fallen before he came into a boss's reach";
+            if (since < 0)
+                doing_ =
+                    fmt::format("fallen in room {} at ({:.0f} {:.0f}) before he came into a boss's reach of room {}",
+                                RoomOfHero(), Hero().Position().x, Hero().Position().z, room);
             return since >= 0;
         }
         if (Dismiss()) continue;
