@@ -187,7 +187,8 @@ TEST_F(UnlockSceneTest, TheEndingPlaysOnceBothGuardsHaveFallen) {
     EXPECT_TRUE(Shows("You came!"));
     EXPECT_EQ(Read(), 6);
     // A guard's chest, where it fell in his way, may open once the talk is over.
-    EXPECT_TRUE(Approach(Hero().Position(), [this] { return Playing(); }, 5));
+    EXPECT_TRUE(Approach(
+        Hero().Position(), [this] { return Playing(); }, 5));
     EXPECT_FALSE(Room(11).Find("Ending/Seal")->Active());
 }
 
