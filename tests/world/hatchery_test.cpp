@@ -107,6 +107,24 @@ TEST_F(HatcheryTest, AFourthEggStaysInTheBag) {
     EXPECT_TRUE(WaitUntil([&] { return Shows("Eggs in your bag: 1."); }, 1));
 }
 
+TEST_F(HatcheryTest, AnEmptyShelfSaysHowEggsAreWonInItsFirstRowAndIsFullOfFreePlaces) {
+    options.height = 1680;
+    StartPlaying();
+    ASSERT_NO_FATAL_FAILURE(Visit());
+    const Area hint = FindInInterface("PetPanel/Body/Bag/NoEggs")->Get<Rect>()->ScreenArea();
+    const Area shelf = FindInInterface("PetPanel/Body/Bag/Eggs")->Get<Rect>()->ScreenArea();
+    const auto& places = FindInInterface("PetPanel/Body/Bag/Eggs/Content")->Children();
+    ASSERT_EQ(places.size() % 5, 0u);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Area place = places[i]->Get<Rect>()->ScreenArea();
+        EXPECT_EQ(hint.Contains(place.Centre()), i < 5) << "place " << i;
+    }
+    const float lowest = places.back()->Get<Rect>()->ScreenArea().min.y;
+    EXPECT_GE(lowest, shelf.min.y);
+    EXPECT_LT(lowest - shelf.min.y, 128) << "room for another row of free places";
+    ExpectTidyScreen();
+}
+
 TEST_F(HatcheryTest, ADamagedRecordGivesThreeEmptyNests) {
     Prepare([] { platform::Prefs::SetString("PetSpwanerMessage", R"({"spwanPets":[{"id":60009}]})"); });
     ASSERT_NO_FATAL_FAILURE(StartWithEggs(1));

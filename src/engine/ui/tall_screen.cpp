@@ -13,6 +13,7 @@ float TallScreen::Share() {
 
 void TallScreen::OnCreate() {
     const float share = Share();
+    if (share < from) Owner().Active(false);
     if (share == 0) return DestroyComponent(this);
     Rect& frame = Frame();
     if (height != 0) frame.Height(frame.Height() + height * share);

@@ -6,15 +6,17 @@ namespace engine {
 
 /// Lets a screen that is laid out for the shortest height use a taller one: on the tallest screen its rectangle is
 /// `height` units higher, its margins wider by `margin` (for what lies beside something that grows), its pivot `at`
-/// further from its anchor and its scale `scale`, and in between in proportion. The screen's height is set once, so
-/// this happens once, when it is made; then the component goes.
+/// further from its anchor and its scale `scale`, and in between in proportion. What only the taller screens have room
+/// for says `from`: on a screen less than that share of the way from the shortest to the tallest the object is made
+/// inactive. The screen's height is set once, so this happens once, when it is made; then the component goes.
 class TallScreen : public Element {
 public:
     float height = 0;
     Margins margin;
     Vec2 at{0, 0};
     float scale = 1;
-    FIELDS(height, margin, at, scale);
+    float from = 0;
+    FIELDS(height, margin, at, scale, from);
 
     /// 0 on the shortest screen, 1 on the tallest.
     static float Share();

@@ -155,7 +155,8 @@ void PetPanel::Init() {
     noEggs->Active(eggs == 0);
     const GridLayout& grid = *bagRoot->Get<GridLayout>();
     const float shown = bagRoot->Parent()->Get<Rect>()->Height() - grid.padding.Total().y;
-    for (int free = FreeCells(eggs, shown, grid.columns, grid.cell.y + grid.gap.y); free > 0; --free)
+    const int hidden = eggs == 0 ? grid.columns : 0;  // The hint covers the first row of an empty shelf.
+    for (int free = FreeCells(eggs + hidden, shown, grid.columns, grid.cell.y + grid.gap.y) + hidden; free > 0; --free)
         Spawn(emptyPrefab, bagRoot);
 }
 
