@@ -90,13 +90,17 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
         children: {Row: {Rect: {anchor: fill-x, size: 100}, TallScreen: {height: 90}}}
       Mark: {Rect: {anchor: bottom, size: 10, at: [0, 100]}, TallScreen: {at: [90, -180]}}
       Roomy: {TallScreen: {from: 0.45}}
-      Enough: {TallScreen: {from: 0.44}})");
+      Enough: {TallScreen: {from: 0.44}}
+      Late: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.16667}}
+      Held: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.5}})");
     EXPECT_THAT(AreaOf("Stage"), Spans(-144, 888, 864, 1280)) << "280 high, scaled by 1.4 about its top";
     EXPECT_THAT(AreaOf("List"), Spans(0, 0, 720, 1000));
     EXPECT_THAT(AreaOf("List/Row"), Spans(0, 860, 720, 1000));
     EXPECT_THAT(AreaOf("Mark"), Spans(395, 20, 405, 30));
     EXPECT_FALSE(FindInInterface("Roomy")->Active()) << "only a taller screen has room for it";
     EXPECT_TRUE(FindInInterface("Enough")->Active());
+    EXPECT_NEAR(The<Rect>("Late").Height(), 190, 0.01) << "a third of the way from a sixth to the tallest";
+    EXPECT_EQ(The<Rect>("Held").Height(), 100) << "not yet half the way";
 
     const Ref<Object> copy = Copy(*FindInInterface("Stage"), canvas);
     RunFrames(1);

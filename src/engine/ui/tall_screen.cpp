@@ -12,8 +12,9 @@ float TallScreen::Share() {
 }
 
 void TallScreen::OnCreate() {
-    const float share = Share();
-    if (share < from) Owner().Active(false);
+    const float screen = Share();
+    if (screen < from) Owner().Active(false);
+    const float share = after < 1 ? Clamp01((screen - after) / (1 - after)) : 0;
     if (share == 0) return DestroyComponent(this);
     Rect& frame = Frame();
     if (height != 0) frame.Height(frame.Height() + height * share);

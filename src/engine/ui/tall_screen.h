@@ -8,7 +8,9 @@ namespace engine {
 /// `height` units higher, its margins wider by `margin` (for what lies beside something that grows), its pivot `at`
 /// further from its anchor and its scale `scale`, and in between in proportion. What only the taller screens have room
 /// for says `from`: on a screen less than that share of the way from the shortest to the tallest the object is made
-/// inactive. The screen's height is set once, so this happens once, when it is made; then the component goes.
+/// inactive. What has to keep its place on screens a little taller than the shortest says `after`: its growth begins
+/// at that share and reaches its full measure on the tallest. The screen's height is set once, so this happens once,
+/// when it is made; then the component goes.
 class TallScreen : public Element {
 public:
     float height = 0;
@@ -16,7 +18,8 @@ public:
     Vec2 at{0, 0};
     float scale = 1;
     float from = 0;
-    FIELDS(height, margin, at, scale, from);
+    float after = 0;
+    FIELDS(height, margin, at, scale, from, after);
 
     /// 0 on the shortest screen, 1 on the tallest.
     static float Share();
