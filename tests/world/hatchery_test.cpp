@@ -108,21 +108,25 @@ TEST_F(HatcheryTest, AFourthEggStaysInTheBag) {
 }
 
 TEST_F(HatcheryTest, AnEmptyShelfSaysHowEggsAreWonInItsFirstRowAndIsFullOfFreePlaces) {
-    options.height = 1680;
-    StartPlaying();
-    ASSERT_NO_FATAL_FAILURE(Visit());
-    const Area hint = FindInInterface("PetPanel/Body/Bag/NoEggs")->Get<Rect>()->ScreenArea();
-    const Area shelf = FindInInterface("PetPanel/Body/Bag/Eggs")->Get<Rect>()->ScreenArea();
-    const auto& places = FindInInterface("PetPanel/Body/Bag/Eggs/Content")->Children();
-    ASSERT_EQ(places.size() % 5, 0u);
-    for (size_t i = 0; i < places.size(); ++i) {
-        const Area place = places[i]->Get<Rect>()->ScreenArea();
-        EXPECT_EQ(hint.Contains(place.Centre()), i < 5) << "place " << i;
+    // The shortest screen shows one row of the shelf and a part of another, which the hint takes as well.
+    for (auto [height, places] : {std::pair(960, 5u), {1680, 35u}}) {
+        options.height = height;
+        StartPlaying();
+        ASSERT_NO_FATAL_FAILURE(Visit());
+        const Area hint = FindInInterface("PetPanel/Body/Bag/NoEggs")->Get<Rect>()->ScreenArea();
+        const Area shelf = FindInInterface("PetPanel/Body/Bag/Eggs")->Get<Rect>()->ScreenArea();
+        const auto& free = FindInInterface("PetPanel/Body/Bag/Eggs/Content")->Children();
+        ASSERT_EQ(free.size(), places) << height;
+        for (size_t i = 0; i < free.size(); ++i) {
+            const Area place = free[i]->Get<Rect>()->ScreenArea();
+            EXPECT_EQ(hint.Contains(place.Centre()), i < 5) << height << ": place " << i;
+        }
+        const float lowest = std::min(hint.min.y, free.back()->Get<Rect>()->ScreenArea().min.y);
+        EXPECT_GE(lowest, shelf.min.y) << height;
+        EXPECT_LT(lowest - shelf.min.y, 40) << height << ": an empty strip under the last row";
+        ExpectTidyScreen();
+        Quit();
     }
-    const float lowest = places.back()->Get<Rect>()->ScreenArea().min.y;
-    EXPECT_GE(lowest, shelf.min.y);
-    EXPECT_LT(lowest - shelf.min.y, 128) << "room for another row of free places";
-    ExpectTidyScreen();
 }
 
 TEST_F(HatcheryTest, ADamagedRecordGivesThreeEmptyNests) {

@@ -155,8 +155,11 @@ void PetPanel::Init() {
     noEggs->Active(eggs == 0);
     const GridLayout& grid = *bagRoot->Get<GridLayout>();
     const float shown = bagRoot->Parent()->Get<Rect>()->Height() - grid.padding.Total().y;
-    const int hidden = eggs == 0 ? grid.columns : 0;  // The hint covers the first row of an empty shelf.
-    for (int free = FreeCells(eggs + hidden, shown, grid.columns, grid.cell.y + grid.gap.y) + hidden; free > 0; --free)
+    const float row = grid.cell.y + grid.gap.y;
+    // The hint covers the first row of an empty shelf, and all of a shelf that shows no second row under it.
+    const int hidden = eggs == 0 ? grid.columns : 0;
+    noEggs->Get<Rect>()->Height(shown < 2 * row ? shown : grid.cell.y);
+    for (int free = FreeCells(eggs + hidden, shown, grid.columns, row) + hidden; free > 0; --free)
         Spawn(emptyPrefab, bagRoot);
 }
 
