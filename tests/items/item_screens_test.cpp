@@ -268,6 +268,41 @@ TEST_F(ItemScreensTest, AShortBagReachesDownToItsBarOnATallScreen) {
     }
 }
 
+TEST_F(ItemScreensTest, ComposeAndSplitShowTheBagsRoomAndGiveTheRestToTheirStage) {
+    // A new bag has room for 18. A list too long for the height that the template gives it keeps the whole rows of
+    // that height, and its stage the template's height and the part of a row that is left.
+    struct Case {
+        const char *panel, *stage;
+        int height, items, cells;
+        float stageHeight;  // 0: what a short list leaves
+    };
+    for (const Case& c : {Case{"Compose", "ComposePanel/Altar", 1680, 4, 18, 0},
+                          {"Compose", "ComposePanel/Altar", 960, 4, 12, 0},
+                          {"Compose", "ComposePanel/Altar", 1680, 40, 42, 668 + 80},
+                          {"Split", "SplitPanel/Yield", 1680, 4, 18, 0},
+                          {"Split", "SplitPanel/Yield", 960, 4, 18, 188 + 6},
+                          {"Split", "SplitPanel/Yield", 1680, 40, 42, 448 + 26}}) {
+        const std::string where = fmt::format("{} at {} with {}", c.panel, c.height, c.items);
+        options.height = c.height;
+        OpenBagWith(Items(c.items, {20000, 1}));
+        Press(fmt::format("EquPanel/Actions/{}", c.panel));
+        const std::string panel = c.panel + std::string("Panel");
+        const Object& content = *FindInInterface(Path(panel + "/Items/Content"));
+        const auto shown = std::ranges::count_if(content.Children(), [](const Object* cell) { return cell->Active(); });
+        EXPECT_EQ(shown, c.cells) << where;
+        const Area list = FindInInterface(Path(panel + "/Items"))->Get<Rect>()->ScreenArea();
+        const Area stage = FindInInterface(Path(c.stage))->Get<Rect>()->ScreenArea();
+        EXPECT_NEAR(stage.min.y, list.max.y, 12.5f) << where << ": the stage reaches down to the list";
+        if (c.stageHeight > 0) {
+            EXPECT_EQ(stage.Size().y, c.stageHeight) << where;
+        } else {
+            const float lowest = content.Children().back()->Get<Rect>()->ScreenArea().min.y;
+            EXPECT_LT(lowest - list.min.y, 30) << where << ": an empty strip under the last row";
+        }
+        Quit();
+    }
+}
+
 TEST_F(ItemScreensTest, TheSmallCardPreviewsAndBuysALevel) {
     OpenBagWith({{20000, 1}, {item_id::kWeaponFragment, 5}}, 1000);
     Spawn("Prototypes/ShowMessage", FindObject("Canvas"))

@@ -28,6 +28,14 @@ inline int FreeCells(int used, float height, int columns = kCellsInRow, float ro
     return rows * columns - used;
 }
 
+/// The rows of a tray that shows `used` cells in a bag with `free` places left: the row begun and those that the free
+/// places take, so that a short list shows the room there is and no more. At least two, which leave room to say that
+/// the list is empty, and at most `most`.
+inline int RoomRows(int used, int free, int most) {
+    constexpr int kFewest = 2;
+    return std::clamp((used + std::max(free, 0) + kCellsInRow - 1) / kCellsInRow, kFewest, std::max(most, kFewest));
+}
+
 /// Keeps `empties`, made from that template, after the other cells below `parent`.
 template <class Empty>
 void FitEmptyCells(std::vector<Ref<Empty>>& empties, int count, Object& parent, std::string_view from = "UI/Empty") {

@@ -107,13 +107,20 @@ void ComposePanel::BuildList() {
 
 void ComposePanel::UpdateSize() {
     const auto shown = std::ranges::count_if(bagItems, [](const auto& item) { return item->Owner().Active(); });
-    const float visible = scroll->Viewport().Height() - kListPadding;
+    // The list shows the bag's room in whole rows, as many as the height that the template gives it holds, and the
+    // altar takes the rest.
+    Rect& list = *scroll->Owner().Get<Rect>();
+    if (mostListHeight == 0) mostListHeight = list.Height();
+    const int most = int((mostListHeight - kListPadding) / kRowHeight);
+    list.Height(float(RoomRows(int(shown), Store::EmptyCount(), most) * kRowHeight) + kListPadding);
+    const float visible = list.Height() - kListPadding;
     FitEmptyCells(emptyCells, FreeCells(int(shown), visible), bagRoot->Owner());
     const int cells = int(Store::equipmentInBag.size()) + slot::kCount;
     const float height =
         float(cells / kCellsInRow * kRowHeight + (cells % kCellsInRow > 0 ? kListEndWithRow : kListEnd));
     bagRoot->Height(
         std::max(height, float((int(shown) + std::ssize(emptyCells)) / kCellsInRow * kRowHeight) + kListPadding));
+    RebuildLayout(*list.Owner().Parent());
     RebuildLayout(bagRoot->Owner());
 }
 

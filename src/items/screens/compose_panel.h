@@ -95,7 +95,8 @@ private:
     std::vector<Ref<ComposeBagItem>> bagItems;
     std::vector<Ref<Rect>> emptyCells;
     float iconLX = 0, iconRX = 0;
-    float resultScale = 0;  ///< As authored for the screen's height, once the result has first been shown.
+    float mostListHeight = 0;  ///< As the template makes it for the screen's height.
+    float resultScale = 0;     ///< As authored for the screen's height, once the result has first been shown.
     bool doCompose = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/save/set_info.h"
 #include "engine/core/numbers.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/toggle.h"
 #include "items/screens/burst.h"
 #include "items/screens/cells.h"
@@ -75,7 +77,13 @@ void SplitPanel::UpdateBagItem(bool remark) {
     }
     nothingToSplit->Active(std::ranges::none_of(items, CanSplit));
     const auto shown = std::ranges::count_if(items, CanSplit);
-    FitEmptyCells(emptyCells, FreeCells(int(shown), root_Bag->Parent()->Get<Rect>()->Height()), *root_Bag);
+    // The list shows the bag's room in whole rows, as many as the height that the template gives it holds, and the
+    // yield takes the rest.
+    Rect& list = *root_Bag->Parent()->Get<Rect>();
+    if (mostListHeight == 0) mostListHeight = list.Height();
+    list.Height(float(RoomRows(int(shown), Store::EmptyCount(), int(mostListHeight / kRowHeight)) * kRowHeight));
+    FitEmptyCells(emptyCells, FreeCells(int(shown), list.Height()), *root_Bag);
+    RebuildLayout(*list.Owner().Parent());
     if (remark) MarkByQuality();
 }
 

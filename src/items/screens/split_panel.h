@@ -67,6 +67,7 @@ private:
     std::vector<Ref<Rect>> emptyCells;
     std::vector<int> chosedArry;               ///< The marked bag positions.
     std::vector<std::pair<int, int>> tempMat;  ///< The yield as ids and counts: fragments, then coins.
+    float mostListHeight = 0;                  ///< As the template makes it for the screen's height.
 };
 
 }  // namespace talvor
