@@ -247,19 +247,14 @@ TEST_F(ItemScreensTest, TheTutorialLeadsThroughWearingTheFirstItem) {
 }
 
 TEST_F(ItemScreensTest, AShortBagReachesDownToItsBarOnATallScreen) {
-    for (auto [height, materials, free] : {std::tuple(1680, 0, 12), {1680, 2, 10}, {960, 2, 0}}) {
+    for (auto [height, materials] : {std::pair(1680, 0), {1680, 2}, {960, 2}}) {
         options.height = height;
         Items items{{20000, 1}};
         if (materials > 0) items.insert(items.end(), {{item_id::kWeaponFragment, 3}, {item_id::kPetFragment, 3}});
         OpenBagWith(items);
         const Object& tray = *FindInInterface(Path("EquPanel/Materials"));
-        const auto named = [&](std::string_view prefix) {
-            return std::ranges::count_if(tray.Children(), [&](const Object* cell) {
-                return cell->Active() && cell->Name().starts_with(prefix);
-            });
-        };
-        EXPECT_EQ(named("Cell"), materials) << height;
-        EXPECT_EQ(named("Empty"), free) << height << " with " << materials << " materials: free places";
+        EXPECT_EQ(std::ranges::count_if(tray.Children(), [](const Object* cell) { return cell->Active(); }), materials)
+            << height << ": the materials, and no free places";
         const ScrollView& list = *FindInInterface(Path("EquPanel/Scroll"))->Get<ScrollView>();
         if (height == 1680) {
             EXPECT_EQ(list.Content().Height(), list.Viewport().Height()) << "the stage takes the rest";

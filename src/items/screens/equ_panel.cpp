@@ -25,8 +25,8 @@ using Store = EquipmentManager;
 constexpr float kFirstExpansionPrice = 1200;
 /// The stage at its smallest and the two headings.
 constexpr float kFixedHeight = 560;
-/// On a tall screen the stage takes up to this much of the room that the lists leave.
-constexpr float kStageHeight = 440, kMostStageGrowth = 260, kStagePictureHeight = 520;
+/// On a tall screen the stage grows into the room that the lists leave.
+constexpr float kStageHeight = 440, kStagePictureHeight = 520;
 constexpr int kGridEnd = 10;
 
 bool Shown(const Ref<EquipmentItem>& cell) {
@@ -131,25 +131,15 @@ void EquPanel::ShowCells(std::vector<Ref<EquipmentItem>>& cells, BagItemType typ
 void EquPanel::UpdateSize() {
     const int cells = std::max(Capacity(), int(Store::equipmentInBag.size()));
     const int stacks = int(std::ranges::count_if(bag_mat_Items, Shown));
-    const auto trayHeight = [](int cellCount) {
-        return float(cellCount / kCellsInRow * kRowHeight + (cellCount % kCellsInRow > 0 ? kRowHeight : kGridEnd));
-    };
     Content_equ->Height(float((cells + kCellsInRow - 1) / kCellsInRow * kRowHeight));
-    const float lists = Content_equ->Height() + trayHeight(stacks) + kFixedHeight;
-    // The equipment tutorial points at the first cell where it lies below a stage of the smallest height.
-    const float room = equipGuide->Active() ? 0 : scroll->Viewport().Height() - lists;
-    const float most = std::clamp(room, 0.0f, kMostStageGrowth);
-
-    // What the stage leaves goes to the materials' tray, as free places under the heading that says if it is empty,
-    // and what whole rows leave goes back to the stage.
-    const float tray = trayHeight(stacks) + room - most - kGridEnd;
-    const int free = room <= most ? 0 : stacks > 0 ? FreeCells(stacks, tray) : int(tray / kRowHeight) * kCellsInRow;
-    FitEmptyCells(freeMaterials, free, Content_mat->Owner());
-    Content_mat->Height(trayHeight(stacks + free));
-    const float growth = free > 0 ? room - (Content_mat->Height() - trayHeight(stacks)) : most;
+    Content_mat->Height(float(stacks / kCellsInRow * kRowHeight + (stacks % kCellsInRow > 0 ? kRowHeight : kGridEnd)));
+    const float lists = Content_equ->Height() + Content_mat->Height() + kFixedHeight;
+    // The stage takes the room that the lists leave. The equipment tutorial points at the first cell where it lies
+    // below a stage of the smallest height.
+    const float growth = equipGuide->Active() ? 0 : std::max(scroll->Viewport().Height() - lists, 0.0f);
     stage->Height(kStageHeight + growth);
     stagePicture->Scale((kStagePictureHeight + growth) / kStagePictureHeight);
-    Content_main->Height(Content_equ->Height() + Content_mat->Height() + kFixedHeight + growth);
+    Content_main->Height(lists + growth);
     RebuildLayout(Content_main->Owner());
 }
 

@@ -66,8 +66,7 @@ private:
 
     std::vector<Ref<EquipmentItem>> bag_equ_Items, bag_mat_Items;
     std::vector<Ref<Rect>> emptyObjects;
-    std::vector<Ref<Rect>> freeMaterials;  ///< What a tall screen leaves below the stage, as the tray's free places.
-    int guideCoin = 0;                     ///< The price of the next expansion.
+    int guideCoin = 0;  ///< The price of the next expansion.
 };
 
 }  // namespace talvor
