@@ -7,15 +7,18 @@
 
 #include "app/driver.h"
 #include "combat/enemy/enemy.h"
+#include "combat/enemy_attacks/enemy_bullet_laser.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
 #include "combat/spawning/enemy_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
 #include "combat/weapons/talvor.h"
+#include "combat/weapons/talvor_flier.h"
 #include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "core/text/strings.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/inspection.h"
 #include "items/screens/compose_items.h"
 #include "items/screens/equipment_item.h"
@@ -50,6 +53,17 @@ constexpr float kStick = 120;
 constexpr float kTurnSeconds = 0.2f;
 /// Blows further apart than this are two.
 constexpr double kBlowApart = 0.3;
+/// He passes a boss or elite at least this far off, beyond its notice and his pets' reach, going round by the rim of
+/// the floor, this far from the room's middle (between the town portals and the walls), a step of this angle at a time.
+constexpr float kShunBoss = 17, kRim = 20.5f, kRimStep = 0.4f;
+/// A town portal's doorway is about this wide, less half of it.
+constexpr float kClearOfPortal = 2.5f;
+/// Beyond a beam's edge by this, he is out of it.
+constexpr float kBeamMargin = 1;
+/// Nearer than this to a boss that he has hurt, and not resting, he is fighting it.
+constexpr float kInFight = 20;
+/// Within this of a foe's middle, a blade of his is the one that struck it.
+constexpr float kBladeReach = 3;
 /// Nearer than this to a room's middle, he stands in it.
 constexpr float kInRoom = 21;
 /// Below this share of his hit points he steps back to heal, and he comes again above the second.
@@ -95,6 +109,12 @@ RoomModel& RoomAt(int id) {
 }
 float Flat(Vec3 a, Vec3 b) {
     return Distance(WithY(a, 0), WithY(b, 0));
+}
+/// How near the path from `a` to `b` passes `point`, on the ground.
+float FlatFromPath(Vec3 a, Vec3 b, Vec3 point) {
+    const Vec2 from(a.x, a.z), way = Vec2(b.x, b.z) - from, to = Vec2(point.x, point.z) - from;
+    const float share = glm::dot(way, way) > 0 ? std::clamp(glm::dot(to, way) / glm::dot(way, way), 0.0f, 1.0f) : 0;
+    return glm::length(to - way * share);
 }
 bool Talking() {
     return DialogBox::_instance() && DialogBox::_instance()->Showing();
@@ -254,13 +274,18 @@ void Playtester::Turn() {
     if (!watch_) {
         watch_ = NewObject("Playtester");
         watch_->KeepAcrossScenes();
-        // The first ordinary enemy of a new room is watched frame by frame, so that each volley is counted.
+        // The first ordinary enemy of a new room and the bosses in a fight are watched frame by frame, so that each
+        // volley and pause is seen.
         watch_->Add<FrameWatch>()->onFrame = [this] {
-            if (normal_.foe) Measure();
+            if (normal_.foe)
+                Measure();
+            else if (!fights_.empty())
+                WatchBosses();
         };
     }
     Note();
-    if (FollowGuide() || Dismiss() || ClaimTask() || Rest() || Shop() || PayBridge() || SeeEnding() || GoToTask())
+    if (FollowGuide() || Dismiss() || Dodge() || ClaimTask() || Rest() || Shop() || PayBridge() || SeeEnding() ||
+        GoToTask())
         return;
     doing_ = "farming";
     Fight(FarmingRoom(), 0);
@@ -301,13 +326,37 @@ void Playtester::Note() {
     if (Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom && ArrivedAt(room) < 0) {
         arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count(),
                              int64_t(PlayerMessage::Attack()), PlayerMessage::HP_Max()});
-        normal_ = boss_ = {};
+        normal_ = {};
         if (onBossRoom && std::ranges::any_of(RoomAt(room).enemyPos, [](const Ref<Object>& point) {
                 const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
                 return spawner && spawner->enemyType == EnemyType::boss;
             }))
             onBossRoom(room);
     }
+}
+
+void Playtester::WatchBosses() {
+    // Bosses and elites: the time of fighting from the first blow to the fall, wherever he fights them (often from the
+    // bridge). While he rests or is away from it, he is not fighting it; one that heals whole meanwhile starts afresh.
+    std::erase_if(fights_, [&](BossFight& fight) {
+        const Ref<Enemy> foe = fight.foe ? fight.foe->Get<Enemy>() : nullptr;
+        if (foe && !resting_ && Flat(fight.foe->Position(), Hero().Position()) < kInFight)
+            fight.seconds += Seconds() - fight.seen;
+        fight.seen = Seconds();
+        if (!foe || foe->isDie) {
+            if (foe) bossFell_.emplace(RoomOfPoint(foe->startpos), fight.seconds);
+            return true;
+        }
+        return foe->curryHP >= foe->hp;
+    });
+    for (Object* body : AllWithTag("Enemy"))
+        if (const Ref<Enemy> foe = body->Get<Enemy>();
+            foe && !foe->isDie && foe->GetEnemyType() != EnemyType::def && foe->curryHP < foe->hp &&
+            std::ranges::none_of(fights_, [&](const BossFight& fight) { return fight.foe.Get() == body; }))
+            fights_.push_back({Ref<Object>(*body), Seconds()});
+    for (Arrival& each : arrivals_)
+        if (const auto fell = bossFell_.find(each.room); each.bossSeconds < 0 && fell != bossFell_.end())
+            each.bossSeconds = fell->second;
 }
 
 void Playtester::Measure() {
@@ -317,6 +366,14 @@ void Playtester::Measure() {
         if (blade->Owner().ActiveInScene()) blades.push_back(blade->Owner());
     const bool volley = std::ranges::any_of(
         blades, [&](const Ref<Object>& blade) { return std::ranges::find(blades_, blade) == blades_.end(); });
+    // The blades that orbit him are never new: each darts off by itself, and a round of them all is his volley.
+    const auto orbiting =
+        std::ranges::count_if(SceneRoot().GetAllInChildren<TalvorFlier>(),
+                              [](const Ref<TalvorFlier>& flier) { return flier->Owner().ActiveInScene(); });
+    // A blade may be gone in the frame of its blow, so they are looked for where they were as well as where they are.
+    std::vector<Vec3> spots = std::exchange(bladeSpots_, {});
+    for (const Ref<Object>& blade : blades) bladeSpots_.push_back(blade->Position());
+    spots.insert(spots.end(), bladeSpots_.begin(), bladeSpots_.end());
     blades_ = std::move(blades);
     if (arrivals_.empty() || arrivals_.back().room == 0) return;
     Arrival& arrival = arrivals_.back();
@@ -325,25 +382,31 @@ void Playtester::Measure() {
         if (dead(normal_.foe)) {
             arrival.volleys = std::exchange(normal_, {}).volleys;
         } else {
-            // A blow after new blades have set out, or after a pause, begins a volley: the blades that orbit him
-            // dart off again and again, and are never new.
+            // A blow after blades have set out, or after a pause, begins a volley.
             if (volley) normal_.hurt = false;
+            // Only his blades' blows count: the pets' shots, poison and the skills hurt it too.
             const int64_t health = normal_.foe->Get<Enemy>()->curryHP;
-            if (health < std::exchange(normal_.health, health)) {
-                if (!std::exchange(normal_.hurt, true) || Seconds() - normal_.hit > kBlowApart) ++normal_.volleys;
+            const bool bladed = std::ranges::any_of(
+                spots, [&](Vec3 spot) { return Flat(spot, normal_.foe->Position()) < kBladeReach; });
+            if (health < std::exchange(normal_.health, health) && bladed) {
+                if (orbiting > 0)
+                    normal_.volleys = int((++normal_.strikes + orbiting - 1) / orbiting);
+                else if (!std::exchange(normal_.hurt, true) || Seconds() - normal_.hit > kBlowApart)
+                    ++normal_.volleys;
                 normal_.hit = Seconds();
             }
         }
     }
-    if (boss_.foe && dead(boss_.foe)) arrival.bossSeconds = Seconds() - std::exchange(boss_, {}).since;
-    // The first of each kind that he has hurt in the room he arrived at last.
+    WatchBosses();
+    // The first ordinary enemy that he has hurt in the room he arrived at last.
+    if (normal_.foe || arrival.volleys >= 0) return;
     for (Object* body : AllWithTag("Enemy")) {
         const Ref<Enemy> foe = body->Get<Enemy>();
-        if (!foe || foe->isDie || foe->curryHP >= foe->hp || RoomOfPoint(body->Position()) != arrival.room) continue;
-        const bool boss = foe->GetEnemyType() == EnemyType::boss;
-        Trial& trial = boss ? boss_ : normal_;
-        if (trial.foe || (boss ? arrival.bossSeconds : arrival.volleys) >= 0) continue;
-        trial = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, true, Seconds()};  // The volley that hurt it.
+        if (!foe || foe->isDie || foe->curryHP >= foe->hp || foe->GetEnemyType() != EnemyType::def ||
+            RoomOfPoint(foe->startpos) != arrival.room)
+            continue;
+        normal_ = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, true, Seconds()};  // The volley that hurt it.
+        break;
     }
 }
 
@@ -431,6 +494,34 @@ bool Playtester::Dismiss() {
     if (TopPanel(drive_) == top) drive_.Key("back");
     drive_.Wait(0.2f);
     return true;
+}
+
+bool Playtester::Dodge() {
+    // A beam burns where its warning line lies, over and over while he stays: he steps out to the nearest place that
+    // no beam's line crosses.
+    std::vector<Ref<EnemyBulletLaser>> beams;
+    for (const Ref<EnemyBulletLaser>& beam : SceneRoot().GetAllInChildren<EnemyBulletLaser>())
+        if (beam->boxCollider &&
+            ((beam->line && beam->line->ActiveInScene()) || (beam->laser && beam->laser->ActiveInScene())))
+            beams.push_back(beam);
+    const auto burns = [&](Vec3 point) {
+        return std::ranges::any_of(beams, [&](const Ref<EnemyBulletLaser>& beam) {
+            const BoxCollider& box = *beam->boxCollider;
+            const Vec3 local = box.Owner().ToLocal(point) - box.Centre(), half = box.Size() * 0.5f;
+            return std::abs(local.x) < half.x + kBeamMargin && std::abs(local.z) < half.z + kBeamMargin;
+        });
+    };
+    const Vec3 hero = Hero().Position();
+    if (!burns(hero)) return false;
+    doing_ = "stepping out of a beam";
+    for (float away = 1; away <= 8; away += 1)
+        for (float angle = 0; angle < 360; angle += 30)
+            if (const Vec3 spot = hero + Vec3(std::sin(glm::radians(angle)), 0, std::cos(glm::radians(angle))) * away;
+                !burns(spot)) {
+                Steer(spot, kTurnSeconds);
+                return true;
+            }
+    return false;
 }
 
 bool Playtester::FollowGuide() {
@@ -779,9 +870,11 @@ void Playtester::Fight(int room, int enemy) {
 }
 
 bool Playtester::StandBefore(int room, double seconds) {
-    // He fights his way there, and the time runs from when he first stands in a boss's reach.
+    // He starts on the bridge into the room, for the walk from home is no part of the trial (on it he would meet the
+    // bosses of every room before), and the time runs from when he first stands in a boss's reach.
     double since = -1;
     int attack = 0;
+    bool placed = false;
     for (const double end = Seconds() + seconds + kWalkSeconds;
          Seconds() < end && (since < 0 || Seconds() < since + seconds);) {
         if (!PlayerController::_instance || !MapManager::instance) {
@@ -797,6 +890,11 @@ bool Playtester::StandBefore(int room, double seconds) {
             return since >= 0;
         }
         if (Dismiss()) continue;
+        if (!std::exchange(placed, true)) {
+            PlayerController::_instance->Position(RestingSpot(*RoomAt(room).doors.front()));
+            drive_.Wait(kTurnSeconds);
+            continue;
+        }
         // The strongest of the room's bosses and elites, wherever it has followed him.
         Ref<Object> boss;
         for (Object* body : AllWithTag("Enemy"))
@@ -874,6 +972,34 @@ void Playtester::Cross(const Door& door, bool ahead) {
     // Along its middle: aiming a little ahead on it brings him onto it from wherever he stands.
     const float side = ahead ? 1 : -1;
     const float along = door.Owner().ToLocal(Hero().Position()).z * side;
+    // That line runs through the middle of the room, where its bosses and elites stand. In a room that has beaten him
+    // lately, while one of them is alive near his way, he goes round by the rim of the floor, out of their reach and
+    // his pets'.
+    const int here = RoomOfHero();
+    const Vec3 hero = Hero().Position(), centre = RoomAt(here).Position(), bridge = door.Position();
+    const bool blocked =
+        here != 0 && along < -2 && Shy(here) && std::ranges::any_of(AllWithTag("Enemy"), [&](Object* body) {
+            const Ref<Enemy> foe = body->Get<Enemy>();
+            return foe && !foe->isDie && foe->GetEnemyType() != EnemyType::def && RoomOfPoint(foe->startpos) == here &&
+                   FlatFromPath(hero, bridge, body->Position()) < kShunBoss;
+        });
+    if (blocked) {
+        const float at = std::atan2(hero.x - centre.x, hero.z - centre.z);
+        const float turn = std::remainder(std::atan2(bridge.x - centre.x, bridge.z - centre.z) - at, 2 * kPi);
+        if (std::abs(turn) > kRimStep) {
+            const float next = at + std::copysign(kRimStep, turn);
+            const Vec3 out(std::sin(next), 0, std::cos(next));
+            Vec3 spot = centre + out * kRim;
+            // Not through a town portal, which would take him home: he keeps his distance from the middle till past.
+            for (const Ref<NPCDoor>& portal : MapManager::instance->Owner().GetAllInChildren<NPCDoor>())
+                if (portal->mtype == NPCType::back2City && portal->Owner().ActiveInScene() &&
+                    FlatFromPath(hero, spot, portal->Position()) < kClearOfPortal)
+                    spot = centre + out * Flat(hero, centre);
+            doing_ += " round the bosses";
+            Steer(spot, 0.3f);
+            return;
+        }
+    }
     Steer(door.Owner().ToWorld({0, 0, side * (along < -2 ? along + 4 : 10)}), 0.3f);
 }
 

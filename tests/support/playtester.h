@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,10 +31,11 @@ public:
         int deaths = 0;      ///< Until then.
         int64_t coins = 0;
         int64_t attack = 0, health = 0;  ///< The hero's, then.
-        /// The first ordinary enemy he fought there: the volleys that hurt it before it fell (a volley is the blows
-        /// after a set of blades leaves him or after a pause, so a flight or a rest counts for nothing); the first
-        /// boss or elite: the seconds from his first hit to its fall. Negative where the room has none, or he has not
-        /// yet felled one.
+        /// The first ordinary enemy he fought there: the volleys of his blades that hurt it before it fell (a volley
+        /// is the blows after a set of blades leaves him or after a pause, or a round of the blades that orbit him, so
+        /// a flight or a rest, the pets and poison count for nothing); the first boss or elite of the room, wherever
+        /// he fought it: the seconds of fighting from his first hit to its fall, less those in which he rested or
+        /// was away from it. Negative where the room has none, or he has not yet felled one.
         int volleys = -1;
         double bossSeconds = -1;
     };
@@ -60,8 +62,8 @@ public:
     std::string Doing() const;
     /// Told each room with a boss as he first stands in it, before he fights there.
     std::function<void(int room)> onBossRoom;
-    /// Goes to that room, walks up to a boss and stands still in its reach, his blades and pets idle. Whether he falls
-    /// within that long of coming into its reach.
+    /// From the bridge into that room, walks up to a boss and stands still in its reach, his blades and pets idle.
+    /// Whether he falls within that long of coming into its reach.
     bool StandBefore(int room, double seconds);
 
     /// One line a room: arrival, level, deaths, coins and the first fights there.
@@ -74,11 +76,13 @@ private:
     void Note();
     /// Counts the volleys at the first ordinary enemy and times the first boss of the newest room.
     void Measure();
+    void WatchBosses();
     void WearChosenWeapon();
     bool Allowed(int itemId) const;
     // Each of these acts, and returns true, when it is the thing to do now.
     bool FollowGuide();
     bool Dismiss();
+    bool Dodge();
     bool ClaimTask();
     bool Rest();
     Vec3 RestingSpot(const Door& door) const;
@@ -122,14 +126,23 @@ private:
         int64_t health = 0;  ///< The foe's, as last seen.
         bool hurt = true;    ///< In this volley.
         double hit = 0;      ///< When it was last hurt.
+        int strikes = 0;     ///< By the blades that orbit him.
     };
 
     Driver& drive_;
     int weapon_ = -1;
     double start_ = 0;
-    Trial normal_, boss_;
+    Trial normal_;
+    struct BossFight {
+        Ref<Object> foe;
+        double seen = 0;     ///< When it was last looked at.
+        double seconds = 0;  ///< Of fighting it, so far.
+    };
+    std::vector<BossFight> fights_;    ///< With bosses and elites that he has hurt.
+    std::map<int, double> bossFell_;   ///< Room: the seconds its first boss or elite took.
     Ref<Object> watch_;                ///< Measures each frame.
     std::vector<Ref<Object>> blades_;  ///< In flight at the last turn.
+    std::vector<Vec3> bladeSpots_;     ///< Where they were then.
     std::vector<double> levelUps_;
     double slowestSeen_ = 0;
     int level_ = 0;
