@@ -305,8 +305,7 @@ void Playtester::Note() {
     const bool dead = TopPanel(drive_) == "RevivePanel";
     if (dead && !dead_) {
         ++deaths_;
-        lastDeath_ = Seconds();
-        deathRoom_ = lastRoom_;
+        lastDeath_ = setbacks_[lastRoom_] = Seconds();
     }
     dead_ = dead;
     // She speaks as soon as he comes to her with both her guards down.
@@ -411,15 +410,14 @@ void Playtester::Measure() {
 }
 
 bool Playtester::Shy(int room) const {
-    return std::ranges::any_of(std::array{std::pair{deathRoom_, lastDeath_}, beaten_}, [&](const auto& setback) {
-        return setback.first == room && Seconds() - setback.second < kShyingSeconds;
-    });
+    const auto setback = setbacks_.find(room);
+    return setback != setbacks_.end() && Seconds() - setback->second < kShyingSeconds;
 }
 
 int Playtester::FarmingRoom() const {
-    // The furthest open room with a pack, short of where he has died or been beaten lately.
+    // The furthest open room with a pack, short of every room where he has died or been beaten lately.
     int last = OpenRooms();
-    for (const auto& [room, at] : {std::pair{deathRoom_, lastDeath_}, beaten_})
+    for (const auto& [room, at] : setbacks_)
         if (Seconds() - at < kShyingSeconds) {
             const auto fell = std::ranges::find(road_, room) - road_.begin();
             last = std::min<int>(last, int(fell) - 1);
@@ -546,7 +544,7 @@ bool Playtester::Rest() {
     if (!resting_) {
         restedFrom_ = {Seconds(), Health()};
         const std::pair<int, int> fled{RoomOfHero(), GameManager::levelKill};
-        if (fled.first != 0 && std::exchange(fled_, fled) == fled) beaten_ = {fled.first, Seconds()};
+        if (fled.first != 0 && std::exchange(fled_, fled) == fled) setbacks_[fled.first] = Seconds();
     }
     resting_ = Health() < kRested && GameManager::instance->IsPlaying();
     if (!resting_) return false;

@@ -147,14 +147,14 @@ private:
     double slowestSeen_ = 0;
     int level_ = 0;
     std::vector<int> road_;
-    int deaths_ = 0, deathRoom_ = 0, lastRoom_ = 0;
+    int deaths_ = 0, lastRoom_ = 0;
     bool sawEnding_ = false;
     double endingAt_ = -1;
     bool dead_ = false, resting_ = false, visitStep_ = false;
     double lastDeath_ = -1e9, lastShop_ = -1e9;
-    /// The room that last drove him off twice running without a kill, and when; and where and after how many kills
-    /// he began his last rest.
-    std::pair<int, double> beaten_{0, -1e9};
+    /// Each room where he last died, or that last drove him off twice running without a kill, and when; and where and
+    /// after how many kills he began his last rest.
+    std::map<int, double> setbacks_;
     std::pair<int, int> fled_{-1, 0};
     int shopLevel_ = -1;
     int64_t wheelPrice_ = 0;                 ///< As the wheel last showed it.
