@@ -53,7 +53,7 @@ def spawn_points(context, room):
     level, rank = room["level"], context.enum("EnemyType")
     pack = [(enemy, "def", level) for enemy, count in room.get("pack", {}).items() for _ in range(count)]
     leaders = [(enemy, "boss", level) for enemy in room.get("bosses", [])]
-    leaders += [(enemy, "elite", max(level - 1, 1)) for enemy in room.get("elites", [])]
+    leaders += [(enemy, "elite", room.get("elite_level", max(level - 1, 1))) for enemy in room.get("elites", [])]
     return [
         {"monsterID": enemy, "monsterLevel": level, "monsterType": rank[kind], "spwanPosition": vector(*place)}
         for (enemy, kind, level), place in zip(leaders + pack, leader_places(room) + pack_places(room, len(pack)))]

@@ -23,3 +23,16 @@ class Bake(unittest.TestCase):
                 except bake.BakeError as error:
                     message = str(error)
                 self.assertRegex(message, f"^{file}: ")
+
+
+class Spawns(unittest.TestCase):
+    def test_elites_stand_a_level_below_their_room_unless_it_names_theirs(self):
+        from tables import enemies
+
+        context = mock.Mock()
+        context.enum.return_value = {"def": 0, "elite": 1, "boss": 2}
+        room = {"id": 2, "level": 5, "bosses": [8], "elites": [7], "pack": {9: 2}}
+        ranks = lambda room: [(point["monsterType"], point["monsterLevel"]) for point in enemies.spawn_points(context, room)]
+        self.assertEqual(ranks(room), [(2, 5), (1, 4), (0, 5), (0, 5)])
+        self.assertEqual(ranks({**room, "level": 1}), [(2, 1), (1, 1), (0, 1), (0, 1)])
+        self.assertEqual(ranks({**room, "elite_level": 5}), [(2, 5), (1, 5), (0, 5), (0, 5)])

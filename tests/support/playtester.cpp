@@ -415,10 +415,11 @@ bool Playtester::Shy(int room) const {
 }
 
 int Playtester::FarmingRoom() const {
-    // The furthest open room with a pack, short of every room where he has died or been beaten lately.
+    // The furthest open room with a pack, short of every such room where he has died or been beaten lately. A room of
+    // bosses alone he passes by the rim of its floor.
     int last = OpenRooms();
     for (const auto& [room, at] : setbacks_)
-        if (Seconds() - at < kShyingSeconds) {
+        if (Seconds() - at < kShyingSeconds && RoomAt(room).enemyPos.size() > kPack) {
             const auto fell = std::ranges::find(road_, room) - road_.begin();
             last = std::min<int>(last, int(fell) - 1);
         }
