@@ -1,6 +1,9 @@
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
 #include "core/panels/ui_manager.h"
+#include "engine/scene/input.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "items/boxes/box_contents.h"
 #include "items/boxes/box_panel.h"
 #include "items/store/equipment_manager.h"
@@ -145,6 +148,38 @@ TEST_F(DrawsTest, EachBoxTakesItsPriceAndFillsTheSavedBag) {
     Wait(0.5f);
     EXPECT_TRUE(Shows("Your bag is full"));
     EXPECT_EQ(SetInfo::Gem_Count(), 300);
+}
+
+TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
+    constexpr float kMargin = 24, kSlack = 0.5f;
+    for (int height : {960, 1280, 1680}) {
+        options.height = height;
+        Prepare([] { SetInfo::Guide_Level(2); });
+        Open("BoxPanel", 0, 0, 1000);
+        Tap("BoxPanel/Body/Ten/Buy");
+        Wait(7);
+        const auto area = [](const std::string& path) {
+            return FindInInterface("BoxPanel/Opening/" + path)->Get<Rect>()->ScreenArea();
+        };
+        const Area stage = area("Several/Stage");
+        EXPECT_GE(stage.min.x, kMargin - kSlack) << height;
+        EXPECT_LE(stage.max.x, Screen::Width() - kMargin + kSlack) << height;
+        EXPECT_LE(stage.max.y, Screen::Height() - kMargin + kSlack) << height;
+        EXPECT_LE(area("Continue").max.y, stage.min.y) << height << ": the button under the stage";
+        std::vector<Area> names;
+        for (int i = 0; i < 10; ++i) {
+            for (const std::string part : {"", "/Text"}) {
+                const Area piece = area(fmt::format("Several/Cell{}{}", i, part));
+                EXPECT_EQ(piece.Within(stage), piece) << height << ": cell " << i << part << " on the stage";
+            }
+            names.push_back(area(fmt::format("Several/Cell{}/Text", i)));
+        }
+        for (size_t i = 0; i < names.size(); ++i)
+            for (size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_TRUE(names[i].Within(names[j]).Empty()) << height << ": the names of " << i << " and " << j;
+        ExpectTidyScreen();
+        Quit();
+    }
 }
 
 TEST_F(DrawsTest, KeysOpenAsManyBoxesAsThereAreKeys) {

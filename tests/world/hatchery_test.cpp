@@ -107,23 +107,34 @@ TEST_F(HatcheryTest, AFourthEggStaysInTheBag) {
     EXPECT_TRUE(WaitUntil([&] { return Shows("Eggs in your bag: 1."); }, 1));
 }
 
-TEST_F(HatcheryTest, AnEmptyShelfSaysHowEggsAreWonInItsFirstRowAndIsFullOfFreePlaces) {
-    // The shortest screen shows one row of the shelf and a part of another, which the hint takes as well.
-    for (auto [height, places] : {std::pair(960, 5u), {1680, 35u}}) {
-        options.height = height;
+TEST_F(HatcheryTest, TheShelfShowsWholeRowsAndTheNestsTakeTheRest) {
+    // The shortest screen shows one row of the shelf; an empty shelf says in its first row how eggs are won.
+    struct Case {
+        int height, kinds;
+        size_t places;  // eggs and free places
+    };
+    for (const Case& c : {Case{960, 0, 5}, {1680, 0, 30}, {960, 3, 5}}) {
+        const std::string where = fmt::format("{} with {} kinds", c.height, c.kinds);
+        options.height = c.height;
+        PrepareInGame([&] {
+            for (int kind = 0; kind < c.kinds; ++kind) Drive().Give(item_id::Egg(0, kind), 1, 1);
+        });
         StartPlaying();
         ASSERT_NO_FATAL_FAILURE(Visit());
-        const Area hint = FindInInterface("PetPanel/Body/Bag/NoEggs")->Get<Rect>()->ScreenArea();
         const Area shelf = FindInInterface("PetPanel/Body/Bag/Eggs")->Get<Rect>()->ScreenArea();
-        const auto& free = FindInInterface("PetPanel/Body/Bag/Eggs/Content")->Children();
-        ASSERT_EQ(free.size(), places) << height;
-        for (size_t i = 0; i < free.size(); ++i) {
-            const Area place = free[i]->Get<Rect>()->ScreenArea();
-            EXPECT_EQ(hint.Contains(place.Centre()), i < 5) << height << ": place " << i;
+        const auto& places = FindInInterface("PetPanel/Body/Bag/Eggs/Content")->Children();
+        ASSERT_EQ(places.size(), c.places) << where;
+        if (c.kinds == 0) {
+            const Area hint = FindInInterface("PetPanel/Body/Bag/NoEggs")->Get<Rect>()->ScreenArea();
+            for (size_t i = 0; i < places.size(); ++i)
+                EXPECT_EQ(hint.Contains(places[i]->Get<Rect>()->ScreenArea().Centre()), i < 5) << where << ": " << i;
         }
-        const float lowest = std::min(hint.min.y, free.back()->Get<Rect>()->ScreenArea().min.y);
-        EXPECT_GE(lowest, shelf.min.y) << height;
-        EXPECT_LT(lowest - shelf.min.y, 40) << height << ": an empty strip under the last row";
+        const float lowest = places.back()->Get<Rect>()->ScreenArea().min.y;
+        EXPECT_GE(lowest, shelf.min.y) << where;
+        EXPECT_LT(lowest - shelf.min.y, 12) << where << ": an empty strip under the last row";
+        const Area nest = FindInInterface("PetPanel/Body/Nests/Nest_0")->Get<Rect>()->ScreenArea();
+        const Area line = FindInInterface("PetPanel/Body/Hint")->Get<Rect>()->ScreenArea();
+        EXPECT_NEAR(nest.min.y, line.max.y, 8.5f) << where << ": the nests reach down to the hint";
         ExpectTidyScreen();
         Quit();
     }

@@ -153,13 +153,17 @@ void PetPanel::Init() {
         ++eggs;
     }
     noEggs->Active(eggs == 0);
+    // The shelf shows as many whole rows as the height that the template gives it holds, and the nests take the rest.
     const GridLayout& grid = *bagRoot->Get<GridLayout>();
-    const float shown = bagRoot->Parent()->Get<Rect>()->Height() - grid.padding.Total().y;
     const float row = grid.cell.y + grid.gap.y;
-    // The hint covers the first row of an empty shelf, and all of a shelf that shows no second row under it.
+    const float framing = shelf->Height() - bagRoot->Parent()->Get<Rect>()->Height() + grid.padding.Total().y;
+    if (mostShelfHeight == 0) mostShelfHeight = shelf->Height();
+    const int rows = std::max(1, int((mostShelfHeight - framing + grid.gap.y) / row));
+    shelf->Height(float(rows) * row - grid.gap.y + framing);
+    RebuildLayout(*shelf->Owner().Parent());
+    // An empty shelf says how eggs are won in its first row.
     const int hidden = eggs == 0 ? grid.columns : 0;
-    noEggs->Get<Rect>()->Height(shown < 2 * row ? shown : grid.cell.y);
-    for (int free = FreeCells(eggs + hidden, shown, grid.columns, row) + hidden; free > 0; --free)
+    for (int free = FreeCells(eggs + hidden, float(rows) * row, grid.columns, row) + hidden; free > 0; --free)
         Spawn(emptyPrefab, bagRoot);
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class Image;
+class Rect;
 class Text;
 struct Sound;
 }  // namespace engine
@@ -86,7 +87,9 @@ private:
     std::vector<Ref<PetSpwanItem>> spwansEgg;
     Asset<Template> bagPrefab, emptyPrefab;  ///< A stack of eggs, and a free place after them.
     Ref<Object> bagRoot, noEggs;
-    FIELDS(button_Close, msgPanel, spwansEgg, bagPrefab, emptyPrefab, bagRoot, noEggs);
+    Ref<Rect> shelf;            ///< The card around the eggs, which shows them in whole rows.
+    float mostShelfHeight = 0;  ///< The card's height from the template.
+    FIELDS(button_Close, msgPanel, spwansEgg, bagPrefab, emptyPrefab, bagRoot, noEggs, shelf);
 };
 
 }  // namespace talvor
