@@ -747,12 +747,14 @@ bool Playtester::SeeEnding() {
     if (sawEnding_) return false;
     const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
     if (!ending) return false;
-    // A guard stands in the way until he has felled it once, and again whenever it has come back.
+    // A guard stands in the way until he has felled it once, and again whenever it has come back: its countdown has
+    // run out, though the room shows it only when he comes near.
     const auto standing = [](int guard) {
         if (SetInfo::GetBossKillTime(guard) <= 0) return true;
         for (const Ref<Object>& point : RoomAt(kEndingRoom).enemyPos)
             if (const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
-                spawner && spawner->dropID == guard && spawner->enemy && !spawner->enemy->isDie)
+                spawner && spawner->dropID == guard &&
+                ((spawner->enemy && !spawner->enemy->isDie) || spawner->GetOfflineTimeToInt() >= spawner->reLifeTimer))
                 return true;
         return false;
     };
