@@ -5,7 +5,9 @@
 #include "combat/loot/drop_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
+#include "engine/scene/input.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "items/chests/chest_manager.h"
 #include "items/screens/item_frame.h"
 #include "items/store/equipment_manager.h"
@@ -171,6 +173,40 @@ TEST_F(ChestTest, ABossChestIsClaimedPlainAndPaysOnce) {
     EXPECT_EQ(SetInfo::BoxOpenCount(), 2);
     EXPECT_FALSE(FindComponent<DropBox>());
 }
+
+/// The parameter is the screen's height.
+class ChestRowsTest : public ChestTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        options.height = GetParam();
+        ChestTest::SetUp();
+    }
+};
+
+TEST_P(ChestRowsTest, FillTheScreenWithoutMeeting) {
+    // Top to bottom; the chest stands on its ribbon, and the hint lies between the ribbon and the cards.
+    const auto area = [](const std::string& path) {
+        return FindInInterface("ChestPanel(Clone)/" + path)->Get<Rect>()->ScreenArea();
+    };
+    const auto expectStacked = [&](const std::vector<std::string>& rows) {
+        for (size_t row = 1; row < rows.size(); ++row)
+            EXPECT_GE(area(rows[row - 1]).min.y, area(rows[row]).max.y) << rows[row - 1] << " meets " << rows[row];
+        const float top = area("Stand/Chest").max.y, bottom = area(rows.back()).min.y;
+        EXPECT_LE(top, Screen::Height());
+        EXPECT_GE(bottom, 0);
+        EXPECT_GE(top - bottom, 0.9f * Screen::Height()) << "from the chest to the way out";
+    };
+    ASSERT_NO_FATAL_FAILURE(WinChest());
+    expectStacked({"Title", "Choice/Cards", "Choice/Msg", "Choice/Reroll", "Cancel"});
+    const float hint = area("Choice/Hint").Centre().y;
+    EXPECT_LT(hint, area("Title").min.y);
+    EXPECT_GT(hint, area("Choice/Cards").max.y);
+    Pick(0);
+    ASSERT_EQ(TopPanel(), "ChestPanel");
+    expectStacked({"Title", "Offer/Better", "Offer/Double", "Cancel"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Height, ChestRowsTest, testing::Values(960, 1680), testing::PrintToStringParamName());
 
 TEST_F(ChestTest, AVideoDoublesAStack) {
     ASSERT_NO_FATAL_FAILURE(WinChest());
