@@ -152,8 +152,8 @@ private:
     double endingAt_ = -1;
     bool dead_ = false, resting_ = false, visitStep_ = false;
     double lastDeath_ = -1e9, lastShop_ = -1e9;
-    /// Each room where he last died, or that last drove him off twice running without a kill, and when; and where and
-    /// after how many kills he began his last rest.
+    /// When each room last killed him or drove him off twice running without a kill; and where and after how many kills
+    /// he began his last rest.
     std::map<int, double> setbacks_;
     std::pair<int, int> fled_{-1, 0};
     int shopLevel_ = -1;
