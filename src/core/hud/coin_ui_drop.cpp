@@ -13,15 +13,15 @@ constexpr float kSecondsBetweenIcons = 0.05f, kDropSpeed = 2, kRestSeconds = 0.1
 ENGINE_COMPONENT(CoinUIDrop);
 
 void CoinUIDrop::AddCoin(int size) {
-    StartRoutine(&CoinUIDrop::Build, size, prefab_Coin, target_Coin, Scatter{30, 10});
+    StartRoutine(&CoinUIDrop::buildCoin, size);
 }
 
 void CoinUIDrop::AddGem(int size) {
-    StartRoutine(&CoinUIDrop::Build, size, prefab_Gem, target_Gem, Scatter{50, 20});
+    StartRoutine(&CoinUIDrop::buildGem, size);
 }
 
 void CoinUIDrop::AddExp(int size) {
-    StartRoutine(&CoinUIDrop::Build, size, prefab_Exp, target_Exp, Scatter{50, 20});
+    StartRoutine(&CoinUIDrop::buildExp, size);
 }
 
 Routine CoinUIDrop::Build(int size, Asset<Template> icon, Ref<Object> target, Scatter scatter) {

@@ -20,6 +20,10 @@ private:
     };
 
     void OnEnable() override { DestroyChildren(Owner()); }
+    // The showers of each kind, by the routine's name; they differ only in icon, target and scatter.
+    Routine buildCoin(int size) { return Build(size, prefab_Coin, target_Coin, Scatter{30, 10}); }
+    Routine buildGem(int size) { return Build(size, prefab_Gem, target_Gem, Scatter{50, 20}); }
+    Routine buildExp(int size) { return Build(size, prefab_Exp, target_Exp, Scatter{50, 20}); }
     Routine Build(int size, Asset<Template> icon, Ref<Object> target, Scatter scatter);
 
     Ref<Object> target_Coin, target_Gem, target_Exp;

@@ -126,12 +126,6 @@ public:
 private:
     static constexpr int kFirstIsland = 90;
 
-    /// What was gained and spent of one balance since the last report.
-    struct Flow {
-        std::string name;
-        int64_t gained = 0, spent = 0;
-    };
-
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -150,17 +144,22 @@ private:
     void ReportLeave(int outcome, int room, int roomBefore) const;
     void ReportGains(bool survived, int room);
     void UXMCountDown();
+    struct BalanceFlow;
+    static std::array<BalanceFlow, 6> BalanceFlows();
 
     GameStatus lastStatus = GameStatus::playing;
     DateTime lasttime;  ///< Of the start, or of the last offer made to a returning player.
     bool guideSkill_ = false;
-    std::array<Flow, 6> flows_;
+    // Gained and spent of each balance since the last report: totals, free and paid, of coins and of gems.
+    int64_t coin = 0, free_coin = 0, paid_coin = 0, gem = 0, free_gem = 0, paied_gem = 0;
+    int64_t cost_coin = 0, cost_free_coin = 0, cost_paid_coin = 0, cost_gem = 0, cost_free_gem = 0, cost_paied_gem = 0;
 
     static inline EnterCount roomList{{}};
     /// The game time of entering the room; while a visit is being reported, its length.
     static inline float stayTime = 0;
     static inline bool isRevived = false;
-    RUN_STATICS(roomList, stayTime, isRevived);
+    static inline bool iswatchAd = false;  ///< A rewarded video paid out during the visit.
+    RUN_STATICS(roomList, stayTime, isRevived, iswatchAd);
 };
 
 }  // namespace talvor

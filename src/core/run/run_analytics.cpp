@@ -46,33 +46,49 @@ void GameManager::ListenBag(int id, int count) {
     if (id >= item_id::kWeapons) ++levelEquip;
 }
 
+/// A balance's change event, and the fields and user properties of what it gains and spends.
+struct GameManager::BalanceFlow {
+    Event<int64_t, int64_t>& changed;
+    int64_t GameManager::*gained;
+    const char* gainedProperty;
+    int64_t GameManager::*spent;
+    const char* spentProperty;
+};
+
+std::array<GameManager::BalanceFlow, 6> GameManager::BalanceFlows() {
+    return {{
+        {SetInfo::OnCoinChanged, &GameManager::coin, "get_coin", &GameManager::cost_coin, "consume_coin"},
+        {SetInfo::OnFreeCoinChanged, &GameManager::free_coin, "get_coin_free", &GameManager::cost_free_coin,
+         "consume_coin_free"},
+        {SetInfo::OnPaiedCoinChanged, &GameManager::paid_coin, "get_coin_pay", &GameManager::cost_paid_coin,
+         "consume_coin_pay"},
+        {SetInfo::OnGemChanged, &GameManager::gem, "get_diamonds", &GameManager::cost_gem, "consume_diamonds"},
+        {SetInfo::OnFreeGemChanged, &GameManager::free_gem, "get_diamonds_free", &GameManager::cost_free_gem,
+         "consume_diamonds_free"},
+        {SetInfo::OnPaiedGemChanged, &GameManager::paied_gem, "get_diamonds_pay", &GameManager::cost_paied_gem,
+         "consume_diamonds_pay"},
+    }};
+}
+
 void GameManager::StartAnalytics() {
     AdManager::_instance()->RewardVideoComplete.Add(this, [](VideoAdEnum) {
+        iswatchAd = true;
         UXMTool::Add_Customize_Int("total_ad_watch", 1);
         UXMTool::Add_Customize_Int("total_incentive_ad_watch", 1);
     });
     EquipmentManager::SetLevelStart();
     InvokeRepeating(&GameManager::UXMCountDown, kReportPeriod, kReportPeriod);
-
-    const std::pair<const char*, Event<int64_t, int64_t>&> balances[] = {
-        {"coin", SetInfo::OnCoinChanged},
-        {"coin_free", SetInfo::OnFreeCoinChanged},
-        {"coin_pay", SetInfo::OnPaiedCoinChanged},
-        {"diamonds", SetInfo::OnGemChanged},
-        {"diamonds_free", SetInfo::OnFreeGemChanged},
-        {"diamonds_pay", SetInfo::OnPaiedGemChanged},
-    };
-    for (size_t i = 0; const auto& [name, changed] : balances) {
-        Flow& flow = flows_.at(i++) = {name};
-        changed.Add(this, [&flow](int64_t before, int64_t now) {
-            (now > before ? flow.gained : flow.spent) += std::abs(now - before);
+    for (const BalanceFlow& flow : BalanceFlows())
+        flow.changed.Add(this, [this, flow](int64_t before, int64_t now) {
+            int64_t& field = this->*(now > before ? flow.gained : flow.spent);
+            field = SaturatingAdd(field, now > before ? now - before : before - now);
         });
-    }
 }
 
 void GameManager::UXMCountDown() {
-    for (Flow& flow : flows_) ReportAndClear("get_" + flow.name, flow.gained);
-    for (Flow& flow : flows_) ReportAndClear("consume_" + flow.name, flow.spent);
+    const auto flows = BalanceFlows();
+    for (const BalanceFlow& flow : flows) ReportAndClear(flow.gainedProperty, this->*flow.gained);
+    for (const BalanceFlow& flow : flows) ReportAndClear(flow.spentProperty, this->*flow.spent);
     ReportAndClear("get_amethyst", EquipmentManager::add_Stone_count);
     ReportAndClear("consume_amethyst", EquipmentManager::cost_Stone_count);
 }
@@ -114,7 +130,7 @@ void GameManager::ReportGains(bool survived, int room) {
         if (amount > 0) UXMTool::UploadCommonChange(reason, kind, true, amount);
 
     stayTime = Clock::Time();
-    isRevived = false;
+    isRevived = iswatchAd = false;
     levelCoin = levelStone = levelEquip = levelExp = levelKill = levelGem = levelKey = 0;
     EquipmentManager::SetLevelStart();
 }

@@ -93,14 +93,18 @@ std::vector<int> SlotsFor(const Equipment& item) {
     return slots;
 }
 
-/// How the analytics name the place of a worn item; empty for a kind that has no slot.
-std::string PlaceName(EquipmentType kind, int slot) {
+/// The user properties that hold the id and level of what is worn in a slot; none for other kinds.
+std::pair<const char*, const char*> PlaceProperties(EquipmentType kind, int slot) {
     switch (kind) {
-        case EquipmentType::武器: return "weapon";
-        case EquipmentType::衣服: return "armor";
-        case EquipmentType::戒指: return slot == slot::kLeftRing ? "left_ring" : "right_ring";
-        case EquipmentType::宠物: return slot == slot::kLeftPet ? "left_pet" : "right_pet";
-        default: return "";
+        case EquipmentType::武器: return {"weapon_id", "weapon_level"};
+        case EquipmentType::衣服: return {"armor_id", "armor_level"};
+        case EquipmentType::戒指:
+            return slot == slot::kLeftRing ? std::pair{"left_ring_id", "left_ring_level"}
+                                           : std::pair{"right_ring_id", "right_ring_level"};
+        case EquipmentType::宠物:
+            return slot == slot::kLeftPet ? std::pair{"left_pet_id", "left_pet_level"}
+                                          : std::pair{"right_pet_id", "right_pet_level"};
+        default: return {nullptr, nullptr};
     }
 }
 
@@ -123,9 +127,9 @@ void EquipmentManager::EquipItem(int bagIndex, int slot) {
     SaveBag_Equ();
 
     if (item->equipmentType == EquipmentType::宠物) OnPetChanged();
-    if (std::string place = PlaceName(item->equipmentType, slot); !place.empty()) {
-        UXMTool::Set_Customize_Int(place + "_id", item->id);
-        UXMTool::Set_Customize_Int(place + "_level", item->level);
+    if (const auto [id, level] = PlaceProperties(item->equipmentType, slot); id) {
+        UXMTool::Set_Customize_Int(id, item->id);
+        UXMTool::Set_Customize_Int(level, item->level);
     }
     AnnounceWorn(slot);
 }

@@ -10,15 +10,17 @@
 namespace talvor {
 namespace {
 
+/// A window's saved key is its prefix, which names its length and threshold, and its event's attribution token.
 struct Window {
     int length, threshold;
     AdJustEventEnum event;
+    const char* prefix;
 };
 
 constexpr Window kWindows[] = {
-    {10, 6, AdJustEventEnum::_1_pay_video_1}, {8, 12, AdJustEventEnum::_1_pay_video_2},
-    {6, 14, AdJustEventEnum::_1_pay_video_3}, {4, 20, AdJustEventEnum::_1_pay_video_4},
-    {4, 30, AdJustEventEnum::_1_pay_video_5},
+    {10, 6, AdJustEventEnum::_1_pay_video_1, "event_10_6_"}, {8, 12, AdJustEventEnum::_1_pay_video_2, "event_8_12_"},
+    {6, 14, AdJustEventEnum::_1_pay_video_3, "event_6_14_"}, {4, 20, AdJustEventEnum::_1_pay_video_4, "event_4_20_"},
+    {4, 30, AdJustEventEnum::_1_pay_video_5, "event_4_30_"},
 };
 
 bool IsWholeRing(const ECPMData& data) {
@@ -46,8 +48,7 @@ ENGINE_COMPONENT(EcpmTool);
 std::vector<std::string> EcpmTool::eventNames() {
     std::vector<std::string> keys;
     for (const Window& window : kWindows)
-        keys.push_back(fmt::format("event_{}_{}_{}", window.length, window.threshold,
-                                   platform::Settings().eventTokens.at(int(window.event))));
+        keys.push_back(window.prefix + platform::Settings().eventTokens.at(int(window.event)));
     return keys;
 }
 
@@ -58,7 +59,7 @@ void EcpmTool::Init() {
 
 ECPMData EcpmTool::GetData(const std::string& key, int window) {
     if (std::optional<ECPMData> saved = LoadRecord<ECPMData>(key, IsWholeRing)) return *saved;
-    const auto& [length, threshold, event] = kWindows[window];
+    const auto& [length, threshold, event, prefix] = kWindows[window];
     const ECPMData fresh{event, length, 0, double(threshold), std::vector<double>(length)};
     SaveRecord(key, fresh);
     return fresh;

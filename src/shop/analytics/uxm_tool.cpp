@@ -54,8 +54,9 @@ void Call(std::string_view method, const platform::Arguments& arguments) {
     platform::services::Analytics().Call(method, arguments);
 }
 
-void SendSetting(const char* name, bool on) {
-    Call("settings", {UXMTool::Fields(name, on ? 1 : 2)});
+/// `prefix` ends in the comma before the setting's state: 1 on, 2 off.
+void SendSetting(const char* prefix, bool on) {
+    Call("settings", {fmt::format("{}{}", prefix, on ? 1 : 2)});
 }
 
 }  // namespace
@@ -74,9 +75,9 @@ void UXMTool::UploadUXMEvent(UXMEventType type, const std::string& text) {
 
 void UXMTool::CallAndroid(UXMEventType type, const std::string& text) {
     switch (type) {
-        case UXMEventType::设置_修改后音乐按钮状态: SendSetting("music_status", SetInfo::GameMusic()); break;
-        case UXMEventType::设置_修改后音效按钮状态: SendSetting("sound_status", SetInfo::GameSound()); break;
-        case UXMEventType::设置_修改后震动按钮状态: SendSetting("vibrate_status", SetInfo::GameVibration()); break;
+        case UXMEventType::设置_修改后音乐按钮状态: SendSetting("music_status,", SetInfo::GameMusic()); break;
+        case UXMEventType::设置_修改后音效按钮状态: SendSetting("sound_status,", SetInfo::GameSound()); break;
+        case UXMEventType::设置_修改后震动按钮状态: SendSetting("vibrate_status,", SetInfo::GameVibration()); break;
         case UXMEventType::基本模块_游戏启动:
             Set_Customize_String("current_version", Device::AppVersion());
             LogError("当前版本{}", Device::AppVersion());
