@@ -26,9 +26,12 @@ def task_table(context, name):
     def arrow(row):
         if "room" not in row:
             return table["arrows"].get(row["do"], "none")
-        if not 1 <= row["room"] <= LAST_ARROW_ROOM:
+        if 1 <= row["room"] <= LAST_ARROW_ROOM:
+            return f"房间{row['room'] - 1}"
+        # Further on, a hunt's text names its enemy; a kill's room would only have aimed the arrow.
+        if row["do"] != "hunt" or row["room"] < 1:
             raise BakeError(f"{source}: no arrow can point at room {row['room']}")
-        return f"房间{row['room'] - 1}"
+        return "none"
 
     def award(row):
         if "item" in row:

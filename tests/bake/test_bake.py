@@ -36,3 +36,24 @@ class Spawns(unittest.TestCase):
         self.assertEqual(ranks(room), [(2, 5), (1, 4), (0, 5), (0, 5)])
         self.assertEqual(ranks({**room, "level": 1}), [(2, 1), (1, 1), (0, 1), (0, 1)])
         self.assertEqual(ranks({**room, "elite_level": 5}), [(2, 5), (1, 5), (0, 5), (0, 5)])
+
+
+class Tasks(unittest.TestCase):
+    def test_a_hunt_beyond_the_arrows_reach_has_none_and_a_kill_there_is_refused(self):
+        from tables import story
+
+        context = mock.Mock()
+        context.member.side_effect = lambda enum, name, where: name
+        context.language_key.side_effect = lambda key, where: key
+        chain = lambda *rows: {"types": {"kill": "击杀怪物", "hunt": "击杀指定怪物"}, "arrows": {}, "tasks": list(rows)}
+        hunt = {"do": "hunt", "text": "Werewolves", "count": 3, "room": 25, "enemy": 1015, "coins": 9}
+        enemies = {"Enemies": {"enemies": {1015: {"body": "Werewolf"}}}}
+        context.table.side_effect = lambda name: enemies.get(name, chain({**hunt, "room": 17}, hunt))
+        near, far = story.task_table(context, "Tasks")["Tasks"]["tasks"]
+        self.assertEqual((near["arrawTarget"], near["targetID"]), ("房间16", 1701015))
+        self.assertEqual((far["arrawTarget"], far["targetID"], far["targetIcon"]), ("none", 2501015, "Werewolf"))
+        for row in [{"do": "kill", "count": 5, "room": 25, "coins": 9}, {**hunt, "room": 0}]:
+            with self.subTest(row=row):
+                context.table.side_effect = lambda name: enemies.get(name, chain(row))
+                with self.assertRaisesRegex(story.BakeError, "no arrow can point at room"):
+                    story.task_table(context, "Tasks")

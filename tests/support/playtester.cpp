@@ -884,6 +884,8 @@ bool Playtester::StandBefore(int room, double seconds) {
         }
         road_ = Road();
         if (TopPanel(drive_) == "RevivePanel") {
+            if (std::getenv("TALVOR_PLAYER_TRACE") && since >= 0)
+                std::fprintf(stderr, "standing before room %d's boss, fallen after %.0f s\n", room, Seconds() - since);
             if (since < 0)
                 doing_ =
                     fmt::format("fallen in room {} at ({:.0f} {:.0f}) before he came into a boss's reach of room {}",

@@ -212,21 +212,23 @@ TEST_F(TaskTest, EveryTaskFitsItsCardAndItsTargetStandsOnFreeGround) {
         TaskTool::_instance->SetTask(&task);
         Wait(0.05f);
         ExpectTidyScreen();
+        // A hunt's prey stands in its room, whether or not an arrow can point there.
+        if (task.taskType == TaskType::击杀指定怪物) {
+            const auto spawnsPrey = [prey = task.targetID](const Ref<Object>& point) {
+                return point->Get<EnemySpwaner>()->dropID == prey;
+            };
+            EXPECT_TRUE(
+                std::ranges::any_of(MapManager::instance->rooms.at(task.targetID / 100'000)->enemyPos, spawnsPrey));
+        }
         if (task.arrawTarget == ArrawTarget::none) continue;
 
         const Ref<Object> target = TaskTool::getArrarPos(task.arrawTarget);
         ASSERT_TRUE(target);
-        const Ref<RoomModel> room = target->GetInParents<RoomModel>();
-        if (room) {
+        if (const Ref<RoomModel> room = target->GetInParents<RoomModel>()) {
             EXPECT_LT(Distance(target->Position(), room->Position()), 19);
         }
         EXPECT_TRUE(Physics::Raycast(target->Position() + kUp, -kUp, 2, LayerBit("Ground")));
         EXPECT_TRUE(Physics::OverlapSphere(target->Position() + kUp, 1, LayerBit("Tree")).empty());
-        if (task.taskType != TaskType::击杀指定怪物) continue;
-        const auto spawnsPrey = [prey = task.targetID](const Ref<Object>& point) {
-            return point->Get<EnemySpwaner>()->dropID == prey;
-        };
-        EXPECT_TRUE(std::ranges::any_of(room->enemyPos, spawnsPrey));
     }
     EXPECT_EQ(types.size(), EnumTableOf<TaskType>().Members().size());
 }
