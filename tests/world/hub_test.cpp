@@ -2,6 +2,7 @@
 
 #include "combat/loot/drop_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
+#include "core/text/language_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/element.h"
 #include "engine/ui/rect.h"
@@ -49,6 +50,20 @@ protected:
     }
     std::string Progress() { return TextAt("GamePanel/Task/Card/Line/Progress"); }
 };
+
+TEST_F(HubTest, TheKeepersNamesFollowALanguageChosenInTheSettings) {
+    Begin(5);
+    Wait(0.5f);
+    const auto name = [](NPCType keeper) { return LanguageManager::GetTextByKey(LanguageKey::主页_28, int(keeper)); };
+    Drive().Push("SetPanel");
+    Wait(0.3f);
+    for (const int language : {11, 0}) {  // German, and back
+        LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+        Wait(0.1f);
+        for (NPCType keeper : {NPCType::Random_Skill, NPCType::Gift, NPCType::Box})
+            EXPECT_TRUE(Label(name(keeper))) << name(keeper);
+    }
+}
 
 TEST_F(HubTest, EachKeeperTalksOnceAndOpensHisPanel) {
     Begin(5);

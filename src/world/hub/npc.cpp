@@ -102,6 +102,8 @@ void NPCNormal::OnFirstFrame() {
     if (mtype == NPCType::singin && !SignInManager::CanRecord()) return Destroy(Owner());
     ChangePlayerLevel();
     GameManager::instance->OnLevelChanged.Add(this, &NPCNormal::ChangePlayerLevel);
+    // The settings can switch the language while the hub stands.
+    LanguageManager::OnLanguageConfigFinish.Add(this, &NPCNormal::ChangePlayerLevel);
 }
 
 void NPCNormal::ChangePlayerLevel() {
@@ -181,6 +183,7 @@ void NPCDoor::OnFirstFrame() {
     started_ = true;
     ShowName();
     GameManager::instance->OnLevelChanged.Add(this, &NPCDoor::ShowName);
+    LanguageManager::OnLanguageConfigFinish.Add(this, &NPCDoor::ShowName);
 }
 
 void NPCDoor::OnEnable() {
