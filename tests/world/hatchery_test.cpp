@@ -114,8 +114,15 @@ TEST_F(HatcheryTest, TheShelfShowsTheRowsOfItsEggsAndTheNestsTakeTheRest) {
     struct Case {
         int height, kinds;
         size_t places;  // eggs and free places
+        bool scrolls = false;
     };
-    for (const Case& c : {Case{960, 0, 5}, {1680, 0, 5}, {960, 3, 5}, {1680, 7, 10}, {1680, 20, 20}}) {
+    for (const Case& c : {Case{960, 0, 5},
+                          {1680, 0, 5},
+                          {960, 3, 5},
+                          {1680, 7, 10},
+                          {1280, 8, 10, true},
+                          {1400, 8, 10},
+                          {1680, 20, 20, true}}) {
         const std::string where = fmt::format("{} with {} kinds", c.height, c.kinds);
         options.height = c.height;
         PrepareInGame([&] {
@@ -131,7 +138,7 @@ TEST_F(HatcheryTest, TheShelfShowsTheRowsOfItsEggsAndTheNestsTakeTheRest) {
             for (size_t i = 0; i < places.size(); ++i)
                 EXPECT_EQ(hint.Contains(places[i]->Get<Rect>()->ScreenArea().Centre()), i < 5) << where << ": " << i;
         }
-        if (c.places <= 15) {  // More scroll.
+        if (!c.scrolls) {
             const float lowest = places.back()->Get<Rect>()->ScreenArea().min.y;
             EXPECT_GE(lowest, shelf.min.y) << where;
             EXPECT_LT(lowest - shelf.min.y, 12) << where << ": an empty strip under the last row";
@@ -141,10 +148,14 @@ TEST_F(HatcheryTest, TheShelfShowsTheRowsOfItsEggsAndTheNestsTakeTheRest) {
         };
         const Area line = FindInInterface("PetPanel/Body/Hint")->Get<Rect>()->ScreenArea();
         EXPECT_NEAR(nest(2).min.y, line.max.y, 8.5f) << where << ": the nests reach down to the hint";
-        if (c.height == 1680)
+        if (c.height > 1248)
             EXPECT_GE(nest(0).min.y, nest(1).max.y) << where << ": one above the other";
         else
             EXPECT_EQ(nest(0).min.y, nest(1).min.y) << where << ": side by side";
+        const auto part = [](const std::string& path) {
+            return FindInInterface("PetPanel/Body/Nests/Nest_2/" + path)->Get<Rect>()->ScreenArea();
+        };
+        EXPECT_TRUE(part("Name").Within(part("Empty/Hint")).Empty()) << where << ": the name clear of the hint";
         ExpectTidyScreen();
         Quit();
     }
