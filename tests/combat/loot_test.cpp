@@ -234,6 +234,7 @@ TEST_F(ChestTest, AVideoClosedEarlyChangesNothing) {
 }
 
 TEST_F(ChestTest, BetterEquipmentIsOfferedAtAHigherLevelAndOtherEquipmentTwice) {
+    float notes[2]{};  // The height of the offer's note: its quality and a figure, or its quality alone.
     for (const bool wearsBetter : {false, true}) {
         if (wearsBetter) EquipmentManager::EquipmentByData(kRings + 2, slot::kRightRing);
         ChestManager::_instance->Show(Centre() + kForward * 5.0f, 1, 0, true, 0);
@@ -244,6 +245,7 @@ TEST_F(ChestTest, BetterEquipmentIsOfferedAtAHigherLevelAndOtherEquipmentTwice) 
         Pick(card);
         ExpectTidyScreen();
         const std::string offer = TextAt("ChestPanel/Offer/Better/Item/Amount");
+        notes[wearsBetter] = FindInInterface("ChestPanel/Offer/Better/Note")->Get<Rect>()->Height();
         WatchVideo("Offer/Double");
         EXPECT_EQ(Held(id), before + 1 + wearsBetter);
         if (wearsBetter) {
@@ -254,6 +256,7 @@ TEST_F(ChestTest, BetterEquipmentIsOfferedAtAHigherLevelAndOtherEquipmentTwice) 
             EXPECT_THAT(level, AnyOf(3, 4, 5, 6, 7));
         }
     }
+    EXPECT_LT(notes[1] + 20, notes[0]) << "the strip of a note of one line fits it";
 }
 
 TEST_F(ChestTest, ARerolledChestPaysItsNewRewards) {

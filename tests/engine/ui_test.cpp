@@ -92,7 +92,14 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
       Roomy: {TallScreen: {from: 0.45}}
       Enough: {TallScreen: {from: 0.44}}
       Late: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.16667}}
-      Held: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.5}})");
+      Held: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.5}}
+      Sudden: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.4, whole: true}}
+      Stacked:
+        Rect: {anchor: bottom-left, size: [200, 100]}
+        RowLayout: {even: true, gap: 0}
+        TallScreen: {stack: 0.44}
+        children: {A: {Image: {}}, B: {Image: {}}}
+      Side: {Rect: {anchor: bottom-right, size: [200, 100]}, RowLayout: {even: true, gap: 0}, TallScreen: {stack: 0.45}, children: {A: {Image: {}}, B: {Image: {}}}})");
     EXPECT_THAT(AreaOf("Stage"), Spans(-144, 888, 864, 1280)) << "280 high, scaled by 1.4 about its top";
     EXPECT_THAT(AreaOf("List"), Spans(0, 0, 720, 1000));
     EXPECT_THAT(AreaOf("List/Row"), Spans(0, 860, 720, 1000));
@@ -101,6 +108,9 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
     EXPECT_TRUE(FindInInterface("Enough")->Active());
     EXPECT_NEAR(The<Rect>("Late").Height(), 190, 0.01) << "a third of the way from a sixth to the tallest";
     EXPECT_EQ(The<Rect>("Held").Height(), 100) << "not yet half the way";
+    EXPECT_EQ(The<Rect>("Sudden").Height(), 370) << "all of it past two fifths";
+    EXPECT_THAT(AreaOf("Stacked/A"), Spans(0, 50, 200, 100)) << "one above the other";
+    EXPECT_THAT(AreaOf("Side/A"), Spans(520, 0, 620, 100)) << "side by side";
 
     const Ref<Object> copy = Copy(*FindInInterface("Stage"), canvas);
     RunFrames(1);

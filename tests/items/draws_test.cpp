@@ -152,6 +152,8 @@ TEST_F(DrawsTest, EachBoxTakesItsPriceAndFillsTheSavedBag) {
 
 TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
     constexpr float kMargin = 24, kSlack = 0.5f;
+    constexpr float kNamesApart = 8;   // Long Thai and German names ran into each other in the row of four.
+    constexpr float kMostUnder = 200;  // The stage and its button take a tall screen down to the thumb.
     for (int height : {960, 1280, 1680}) {
         options.height = height;
         Prepare([] { SetInfo::Guide_Level(2); });
@@ -166,6 +168,7 @@ TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
         EXPECT_LE(stage.max.x, Screen::Width() - kMargin + kSlack) << height;
         EXPECT_LE(stage.max.y, Screen::Height() - kMargin + kSlack) << height;
         EXPECT_LE(area("Continue").max.y, stage.min.y) << height << ": the button under the stage";
+        EXPECT_LT(area("Continue").min.y, kMostUnder) << height << ": an empty band under the button";
         std::vector<Area> names;
         for (int i = 0; i < 10; ++i) {
             for (const std::string part : {"", "/Text"}) {
@@ -174,9 +177,11 @@ TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
             }
             names.push_back(area(fmt::format("Several/Cell{}/Text", i)));
         }
-        for (size_t i = 0; i < names.size(); ++i)
+        for (size_t i = 0; i < names.size(); ++i) {
+            const Area around{names[i].min - Vec2(kNamesApart, 0), names[i].max + Vec2(kNamesApart, 0)};
             for (size_t j = i + 1; j < names.size(); ++j)
-                EXPECT_TRUE(names[i].Within(names[j]).Empty()) << height << ": the names of " << i << " and " << j;
+                EXPECT_TRUE(around.Within(names[j]).Empty()) << height << ": the names of " << i << " and " << j;
+        }
         ExpectTidyScreen();
         Quit();
     }

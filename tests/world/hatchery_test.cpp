@@ -107,17 +107,26 @@ TEST_F(HatcheryTest, AFourthEggStaysInTheBag) {
     EXPECT_TRUE(WaitUntil([&] { return Shows("Eggs in your bag: 1."); }, 1));
 }
 
-TEST_F(HatcheryTest, TheShelfShowsWholeRowsAndTheNestsTakeTheRest) {
-    // The shortest screen shows one row of the shelf; an empty shelf says in its first row how eggs are won.
+TEST_F(HatcheryTest, TheShelfShowsTheRowsOfItsEggsAndTheNestsTakeTheRest) {
+    // The shortest screen shows one row of the shelf, the tallest up to three, and neither pads itself with rows of
+    // free places; an empty shelf says in its first row how eggs are won. A tall screen stands the nests one above
+    // the other.
     struct Case {
         int height, kinds;
         size_t places;  // eggs and free places
+        bool scrolls = false;
     };
-    for (const Case& c : {Case{960, 0, 5}, {1680, 0, 30}, {960, 3, 5}}) {
+    for (const Case& c : {Case{960, 0, 5},
+                          {1680, 0, 5},
+                          {960, 3, 5},
+                          {1680, 7, 10},
+                          {1280, 8, 10, true},
+                          {1400, 8, 10},
+                          {1680, 20, 20, true}}) {
         const std::string where = fmt::format("{} with {} kinds", c.height, c.kinds);
         options.height = c.height;
         PrepareInGame([&] {
-            for (int kind = 0; kind < c.kinds; ++kind) Drive().Give(item_id::Egg(0, kind), 1, 1);
+            for (int kind = 0; kind < c.kinds; ++kind) Drive().Give(item_id::Egg(kind % 7, kind / 7), 1, 1);
         });
         StartPlaying();
         ASSERT_NO_FATAL_FAILURE(Visit());
@@ -129,12 +138,24 @@ TEST_F(HatcheryTest, TheShelfShowsWholeRowsAndTheNestsTakeTheRest) {
             for (size_t i = 0; i < places.size(); ++i)
                 EXPECT_EQ(hint.Contains(places[i]->Get<Rect>()->ScreenArea().Centre()), i < 5) << where << ": " << i;
         }
-        const float lowest = places.back()->Get<Rect>()->ScreenArea().min.y;
-        EXPECT_GE(lowest, shelf.min.y) << where;
-        EXPECT_LT(lowest - shelf.min.y, 12) << where << ": an empty strip under the last row";
-        const Area nest = FindInInterface("PetPanel/Body/Nests/Nest_0")->Get<Rect>()->ScreenArea();
+        if (!c.scrolls) {
+            const float lowest = places.back()->Get<Rect>()->ScreenArea().min.y;
+            EXPECT_GE(lowest, shelf.min.y) << where;
+            EXPECT_LT(lowest - shelf.min.y, 12) << where << ": an empty strip under the last row";
+        }
+        const auto nest = [](int i) {
+            return FindInInterface(fmt::format("PetPanel/Body/Nests/Nest_{}", i))->Get<Rect>()->ScreenArea();
+        };
         const Area line = FindInInterface("PetPanel/Body/Hint")->Get<Rect>()->ScreenArea();
-        EXPECT_NEAR(nest.min.y, line.max.y, 8.5f) << where << ": the nests reach down to the hint";
+        EXPECT_NEAR(nest(2).min.y, line.max.y, 8.5f) << where << ": the nests reach down to the hint";
+        if (c.height > 1248)
+            EXPECT_GE(nest(0).min.y, nest(1).max.y) << where << ": one above the other";
+        else
+            EXPECT_EQ(nest(0).min.y, nest(1).min.y) << where << ": side by side";
+        const auto part = [](const std::string& path) {
+            return FindInInterface("PetPanel/Body/Nests/Nest_2/" + path)->Get<Rect>()->ScreenArea();
+        };
+        EXPECT_TRUE(part("Name").Within(part("Empty/Hint")).Empty()) << where << ": the name clear of the hint";
         ExpectTidyScreen();
         Quit();
     }

@@ -58,6 +58,11 @@ Area GroupLayout::Aligned(Vec2 size) const {
     return {corner, corner + size};
 }
 
+void LineLayout::Axis(int axis) {
+    axis_ = axis;
+    Invalidate();
+}
+
 Vec2 LineLayout::BlockSize(const std::vector<Rect*>& members) const {
     const int across = 1 - axis_;
     Vec2 size;

@@ -48,6 +48,8 @@ protected:
 class LineLayout : public GroupLayout {
 public:
     explicit LineLayout(int axis = 0) : axis_(axis) {}
+    /// 0 lines the children up left to right, 1 top to bottom.
+    void Axis(int axis);
 
     bool even = false;  ///< The children get equal shares of the length instead.
     std::string grow;   ///< The child of this name takes the length that the others leave.

@@ -14,7 +14,9 @@ float TallScreen::Share() {
 void TallScreen::OnCreate() {
     const float screen = Share();
     if (screen < from) Owner().Active(false);
-    const float share = after < 1 ? Clamp01((screen - after) / (1 - after)) : 0;
+    if (const Ref<LineLayout> line = Get<LineLayout>(); line && stack > 0 && screen >= stack) line->Axis(1);
+    float share = after < 1 ? Clamp01((screen - after) / (1 - after)) : 0;
+    if (whole) share = screen >= after ? 1 : 0;
     if (share == 0) return DestroyComponent(this);
     Rect& frame = Frame();
     if (height != 0) frame.Height(frame.Height() + height * share);

@@ -9,8 +9,10 @@ namespace engine {
 /// further from its anchor and its scale `scale`, and in between in proportion. What only the taller screens have room
 /// for says `from`: on a screen less than that share of the way from the shortest to the tallest the object is made
 /// inactive. What has to keep its place on screens a little taller than the shortest says `after`: its growth begins
-/// at that share and reaches its full measure on the tallest. The screen's height is set once, so this happens once,
-/// when it is made; then the component goes.
+/// at that share and reaches its full measure on the tallest, or, with `whole`, takes its full measure there at once.
+/// A row that has the height for its children one above the other says `stack`: from that share on, its row layout
+/// lines them up top to bottom. The screen's height is set once, so this happens once, when it is made; then the
+/// component goes.
 class TallScreen : public Element {
 public:
     float height = 0;
@@ -19,7 +21,9 @@ public:
     float scale = 1;
     float from = 0;
     float after = 0;
-    FIELDS(height, margin, at, scale, from, after);
+    bool whole = false;
+    float stack = 0;
+    FIELDS(height, margin, at, scale, from, after, whole, stack);
 
     /// 0 on the shortest screen, 1 on the tallest.
     static float Share();

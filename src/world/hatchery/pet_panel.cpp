@@ -153,16 +153,17 @@ void PetPanel::Init() {
         ++eggs;
     }
     noEggs->Active(eggs == 0);
-    // The shelf shows as many whole rows as the height that the template gives it holds, and the nests take the rest.
+    // The shelf shows the whole rows that the eggs take, and no more than the height that the template gives it holds;
+    // the nests take the rest. An empty shelf says how eggs are won in its first row.
     const GridLayout& grid = *bagRoot->Get<GridLayout>();
     const float row = grid.cell.y + grid.gap.y;
     const float framing = shelf->Height() - bagRoot->Parent()->Get<Rect>()->Height() + grid.padding.Total().y;
     if (mostShelfHeight == 0) mostShelfHeight = shelf->Height();
-    const int rows = std::max(1, int((mostShelfHeight - framing + grid.gap.y) / row));
+    const int hidden = eggs == 0 ? grid.columns : 0;
+    const int most = std::max(1, int((mostShelfHeight - framing + grid.gap.y) / row));
+    const int rows = std::clamp((eggs + hidden + grid.columns - 1) / grid.columns, 1, most);
     shelf->Height(float(rows) * row - grid.gap.y + framing);
     RebuildLayout(*shelf->Owner().Parent());
-    // An empty shelf says how eggs are won in its first row.
-    const int hidden = eggs == 0 ? grid.columns : 0;
     for (int free = FreeCells(eggs + hidden, float(rows) * row, grid.columns, row) + hidden; free > 0; --free)
         Spawn(emptyPrefab, bagRoot);
 }
