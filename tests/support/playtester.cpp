@@ -19,6 +19,7 @@
 #include "core/save/set_info.h"
 #include "core/text/strings.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
 #include "items/screens/compose_items.h"
 #include "items/screens/equipment_item.h"
@@ -292,6 +293,11 @@ void Playtester::Turn() {
 }
 
 void Playtester::Note() {
+    // The loading bar builds the world a piece a frame; the play's frames are those after it.
+    if (!loaded_ && GameManager::instance && GameManager::instance->IsPlaying() && !FindObject("Canvas/Loading")) {
+        loaded_ = true;
+        engine::World::Current().ForgetSlowestFrames();
+    }
     if (const double slowest = drive_.SlowestFrames().workProcessor.seconds;
         std::getenv("TALVOR_PLAYER_TRACE") && slowest > std::exchange(slowestSeen_, slowest) && slowest > kTracedFrame)
         std::fprintf(stderr, "%7.1f a frame of %.1f ms, while %s\n", Seconds(), slowest * 1000, doing_.c_str());

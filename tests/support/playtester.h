@@ -149,6 +149,7 @@ private:
     std::vector<int> road_;
     int deaths_ = 0, lastRoom_ = 0;
     bool sawEnding_ = false;
+    bool loaded_ = false;  ///< The loading bar has ended; the frames are judged from then on.
     double endingAt_ = -1;
     bool dead_ = false, resting_ = false, visitStep_ = false;
     double lastDeath_ = -1e9, lastShop_ = -1e9;
