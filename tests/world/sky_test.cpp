@@ -2,6 +2,7 @@
 #include "combat/spawning/enemy_spwaner.h"
 #include "core/panels/dialog_panel.h"
 #include "core/save/saved.h"
+#include "core/text/language_manager.h"
 #include "engine/render/camera.h"
 #include "items/store/equipment_manager.h"
 #include "tests/world/flight_test.h"
@@ -209,6 +210,32 @@ TEST_F(Sky, ALockedIslandTurnsHimAwayAndTheMapLeadsHome) {
     Tap("MapPanel/Body/Sky/Quit");
     ExpectHomecoming();
     EXPECT_THAT(Events(), HasSubstr("\"1,0,"));  // He landed nowhere on the way.
+}
+
+TEST_F(Sky, TheChartNamesTheRewardsInALanguageChosenInTheSettingsOnTheWay) {
+    StartAtLevel(8);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    using enum LanguageKey;
+    const auto text = [](LanguageKey key) { return LanguageManager::GetTextByKey(key); };
+    const struct {
+        int row;
+        LanguageKey kind;
+        std::optional<LanguageKey> quality;
+    } rows[] = {{kGems, 钻石}, {kCoins, 金币}, {5, 戒指碎片}, {6, 宠物蛋, 装备品质_3}, {9, 武器, 装备品质_6}};
+    for (const int language : {11, 0}) {  // German, and back
+        Drive().Push("SetPanel");
+        Wait(0.3f);
+        LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+        Back();
+        Tap("GamePanel/Bt_Group/Button_Map");
+        Wait(0.5f);
+        for (const auto& [row, kind, quality] : rows)
+            EXPECT_EQ(TextAt(fmt::format("MapPanel/Body/Sky/{}/Reward/Name", row)),
+                      quality ? text(kind) + "(" + text(*quality) + ")" : text(kind))
+                << "row " << row << " in language " << language;
+        Back();
+        Wait(0.3f);
+    }
 }
 
 TEST_F(Sky, TheHudLeadsHomeFromAnIsland) {
