@@ -3,7 +3,9 @@
 #include "combat/skills/skill_releaser.h"
 #include "combat/skills/weapon_skill_manager.h"
 #include "core/save/set_info.h"
+#include "core/text/language_manager.h"
 #include "engine/physics/collider.h"
+#include "items/skills/skill_message.h"
 #include "items/store/equipment_manager.h"
 #include "tests/combat/arena_test.h"
 #include "tools/prototype_gallery.h"
@@ -81,6 +83,35 @@ TEST_F(SkillTest, RageIsLockedBelowEpicOutlastsLootAndEnds) {
     EXPECT_FLOAT_EQ(Hero().Attack(), calm * 1.5f);
     Wait(1);
     EXPECT_EQ(Hero().Attack(), calm);
+}
+
+TEST_F(SkillTest, ALanguageChosenInTheSettingsRenamesTheWornSkillsAndLeavesRageRunning) {
+    EnterArena();
+    Wear(kTortoiseMail, slot::kClothes);  // Too poor for its ward.
+    Wear(kDemonBlade + kEpic, slot::kWeapon);
+    Wait(0.1f);
+    Tap(kActiveButton);
+    Wait(0.1f);
+    ASSERT_TRUE(Hero().Rageing);
+    const ActiveSkillData& rage = *SkillMessage::GetActiveSkillByID(skill_id::kRage);
+    const ActiveSkillData& ward = *SkillMessage::GetActiveSkillByID(skill_id::kWard);
+    const struct {
+        std::string_view path;
+        std::function<std::string()> names;
+    } captions[] = {
+        {"GamePanel/Skills/Active/Name", [&] { return rage.SkillName(); }},
+        {"GamePanel/Skills/Passives/Clothes/Lock/Needs",
+         [&] { return LanguageManager::GetTextByKey(LanguageKey::装备品质_0, int(ward.unlockQuality)); }},
+    };
+    Drive().Push("SetPanel");
+    Wait(0.3f);
+    for (const int language : {11, 0}) {  // German, and back
+        LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+        Wait(0.1f);
+        for (const auto& [path, names] : captions)
+            EXPECT_THAT(TextAt(path), testing::HasSubstr(names())) << path << " in language " << language;
+    }
+    EXPECT_TRUE(Hero().Rageing);
 }
 
 TEST_F(SkillTest, WardSoftensBlowsForAWhile) {

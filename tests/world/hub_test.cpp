@@ -1,13 +1,16 @@
 #include <set>
 
+#include "combat/hero/player_controller.h"
 #include "combat/loot/drop_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
+#include "core/bars/bar_manager.h"
 #include "core/text/language_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/element.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "items/store/equipment_manager.h"
+#include "platform/prefs.h"
 #include "shop/tasks/task_tool.h"
 #include "tests/world/story_test.h"
 #include "world/hub/npc.h"
@@ -28,8 +31,8 @@ protected:
     }
     /// The name that floats over a character or a place, and how much of it shows.
     static std::optional<float> Label(std::string_view text) {
-        for (const Object* label : FindObject("NPCNameRoot")->Children())
-            if (label->ActiveInScene() && label->Get<Text>()->Value() == text) {
+        for (const Object* label : FindObject("NPCNameRoot")->Children())  // and the eggs' bars
+            if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && name->Value() == text) {
                 const Ref<OpacityGroup> group = label->Get<OpacityGroup>();
                 return group ? group->alpha : 1.0f;
             }
@@ -62,6 +65,45 @@ TEST_F(HubTest, TheKeepersNamesFollowALanguageChosenInTheSettings) {
         Wait(0.1f);
         for (NPCType keeper : {NPCType::Random_Skill, NPCType::Gift, NPCType::Box})
             EXPECT_TRUE(Label(name(keeper))) << name(keeper);
+    }
+}
+
+TEST_F(HubTest, WhatElseStandsAtHomeFollowsALanguageChosenInTheSettings) {
+    Prepare(
+        [] { platform::Prefs::SetString("PetSpwanerMessage", R"({"spwanPets":[{"id":60300,"curryTime":3600}]})"); });
+    Begin(5);
+    Wait(1.5f);
+    const Object& bars = BarManager::_instance->Owner();
+    const auto text = [](LanguageKey key) { return LanguageManager::GetTextByKey(key); };
+    const struct {
+        const char* what;
+        std::function<std::string()> shown, meant;
+    } cases[] = {
+        {"the task", [&] { return TextAt("GamePanel/Task/Card/Description"); },
+         [&] { return text(TasksManager::GetTask()->taskDes); }},
+        {"the hatchery",
+         [] { return std::string(Label(NamedText("Hatchery_Title")) ? NamedText("Hatchery_Title") : ""); },
+         [] { return NamedText("Hatchery_Title"); }},
+        {"a hatched egg",
+         [] {
+             for (const Object* bar : FindObject("NPCNameRoot")->Children())
+                 if (bar->ActiveInScene() && bar->Get<EggBar>()) return bar->Find("Timer")->Get<Text>()->Value();
+             return std::string("no egg");
+         },
+         [&] { return text(LanguageKey::孵化完成); }},
+        {"the words of a fight",
+         [&] {
+             BarManager::_instance->ShowSecKill(PlayerController::_instance->Owner(), "会心一击");
+             return bars.Child(bars.ChildCount() - 1).Get<Text>()->font.Name();
+         },
+         [] { return std::string(SetInfo::Language_ID == LanguageManager::kSimplifiedChinese ? "Icons" : "Numbers"); }},
+    };
+    Drive().Push("SetPanel");
+    Wait(0.3f);
+    for (const int language : {11, 1, 0}) {  // German, Chinese, and back
+        LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+        Wait(0.1f);
+        for (const auto& c : cases) EXPECT_EQ(c.shown(), c.meant()) << c.what << " in language " << language;
     }
 }
 

@@ -2,9 +2,13 @@
 #include "combat/spawning/enemy_spwaner.h"
 #include "core/panels/dialog_panel.h"
 #include "core/save/saved.h"
+#include "core/text/language_manager.h"
 #include "engine/render/camera.h"
+#include "engine/ui/inspection.h"
 #include "items/store/equipment_manager.h"
+#include "platform/prefs.h"
 #include "tests/world/flight_test.h"
+#include "world/hub/npc_manager.h"
 #include "world/map/map_manager.h"
 #include "world/sky/fly_controller.h"
 #include "world/sky/ground_manager.h"
@@ -209,6 +213,74 @@ TEST_F(Sky, ALockedIslandTurnsHimAwayAndTheMapLeadsHome) {
     Tap("MapPanel/Body/Sky/Quit");
     ExpectHomecoming();
     EXPECT_THAT(Events(), HasSubstr("\"1,0,"));  // He landed nowhere on the way.
+}
+
+TEST_F(Sky, TheChartNamesTheRewardsInALanguageChosenInTheSettingsOnTheWay) {
+    StartAtLevel(8);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    using enum LanguageKey;
+    const auto text = [](LanguageKey key) { return LanguageManager::GetTextByKey(key); };
+    const struct {
+        int row;
+        LanguageKey kind;
+        std::optional<LanguageKey> quality;
+    } rows[] = {{kGems, 钻石}, {kCoins, 金币}, {5, 戒指碎片}, {6, 宠物蛋, 装备品质_3}, {9, 武器, 装备品质_6}};
+    for (const int language : {11, 0}) {  // German, and back
+        Drive().Push("SetPanel");
+        Wait(0.3f);
+        LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+        Back();
+        Tap("GamePanel/Bt_Group/Button_Map");
+        Wait(0.5f);
+        for (const auto& [row, kind, quality] : rows)
+            EXPECT_EQ(TextAt(fmt::format("MapPanel/Body/Sky/{}/Reward/Name", row)),
+                      quality ? text(kind) + "(" + text(*quality) + ")" : text(kind))
+                << "row " << row << " in language " << language;
+        Back();
+        Wait(0.3f);
+    }
+}
+
+/// Whatever stays built at home, in the rooms and in the sky while the settings switch the language reads nothing of
+/// the language left: no text of the table or of an item's name that the new language lacks.
+TEST_F(Sky, NothingOnTheWayToTheSkyStaysInALanguageLeftInTheSettings) {
+    Prepare([] {
+        for (NPCType keeper : {NPCType::Random_Skill, NPCType::Gift, NPCType::Box, NPCType::Compose})
+            NPCManager::UnlockNpc(keeper, true);
+        platform::Prefs::SetString("PetSpwanerMessage", R"({"spwanPets":[{"id":60300,"curryTime":3600}]})");
+    });
+    StartAtLevel(12);
+    const auto expectNoneLeft = [&](std::string_view where) {
+        std::set<std::string> left;
+        for (const auto& [key, texts] : LanguageManager::LanguageDic) left.insert(texts.begin(), texts.end());
+        for (const auto& [id, item] : EquipmentManager::EquipmentDic) left.insert(item.name.begin(), item.name.end());
+        for (const auto& [key, texts] : LanguageManager::LanguageDic) left.erase(LanguageManager::GetTextByKey(key));
+        for (const auto& [id, item] : EquipmentManager::EquipmentDic) left.erase(item.equName());
+        for (const InterfaceItem& item : ListInterface())
+            EXPECT_FALSE(left.contains(item.text)) << item.path << " reads " << item.text << " " << where;
+    };
+    const auto choose = [&](int language) {
+        Drive().Push("SetPanel");
+        Wait(0.3f);
+        LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+        Back();
+        Wait(0.3f);
+    };
+    choose(11);  // German
+    for (const auto& [where, spot] : {std::pair{"at home", Vec3(0, 0, 0)},
+                                      {"by the hatchery", Vec3(-6.5f, 0, 0.5f)},
+                                      {"in room 1", Vec3(0, 0, 45)},
+                                      {"back home", Vec3(0, 0, 0)}}) {
+        Drive().Place(spot);
+        Wait(1.5f);
+        expectNoneLeft(where);
+    }
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    choose(12);  // French
+    expectNoneLeft("in the sky");
+    Tap("GamePanel/Bt_Group/Button_Map");
+    Wait(0.5f);
+    expectNoneLeft("on the sky's chart");
 }
 
 TEST_F(Sky, TheHudLeadsHomeFromAnIsland) {

@@ -83,11 +83,23 @@ void WeaponSkillItem::Init(bool unlockd, int level, const ActiveSkillData& data,
     Owner().Active(true);
     ShowIcon(data);
     if (unlockd)
-        ShowUnlocked(fmt::format("{}\r\n(Lv.{})", data.SkillName(), level));
+        ShowUnlocked(Caption());
     else
         ShowLocked(data, equipName);
     skill0_Timer->Value("");
     UpdateAttributes();
+}
+
+std::string WeaponSkillItem::Caption() const {
+    return fmt::format("{}\r\n(Lv.{})", skill->SkillName(), skillLevel);
+}
+
+void WeaponSkillItem::ShowCaption(const std::string& equipName) {
+    if (!skillID) return;
+    if (lockUI->Active())
+        ShowLocked(*skill, equipName);
+    else
+        text_Msg->Value(Caption());
 }
 
 void WeaponSkillItem::Init() {
@@ -159,7 +171,7 @@ void WeaponSkillManager::OnCreate() {
     WornSkillButton::OnCreate();
     button->OnClick.Add(this, &WeaponSkillManager::ReleaseSkill);
     EquipmentManager::OnItemUpdate.Add(this, &WeaponSkillManager::EquipmentListener);
-    LanguageManager::OnLanguageConfigFinish.Add(this, &WeaponSkillManager::Rebuild);
+    LanguageManager::OnLanguageConfigFinish.Add(this, &WeaponSkillManager::ShowCaptions);
     Rebuild();
 }
 
@@ -172,6 +184,20 @@ void WeaponSkillManager::Rebuild() {
     wornIds_ = WornIds();
     UpdateActiveSkill();
     UpdatePassivitySkill();
+}
+
+std::string WeaponSkillManager::Caption() const {
+    return fmt::format("{}(Lv.{})", currentSkill->SkillName(), skillLevel);
+}
+
+void WeaponSkillManager::ShowCaptions() {
+    const auto& worn = EquipmentManager::equipmentInClothing;
+    if (currentSkill && skillLevel == 0)
+        ShowLocked(*currentSkill, worn[slot::kWeapon]->equName());
+    else if (currentSkill)
+        text_Msg->Value(Caption());
+    for (const int place : {slot::kClothes, slot::kLeftRing, slot::kRightRing})
+        if (worn[place]) skillItem.at(place)->ShowCaption(worn[place]->equName());
 }
 
 float* WeaponSkillManager::KeptClock() {
@@ -206,7 +232,7 @@ void WeaponSkillManager::UpdateActiveSkill() {
     timer = GetCoolTime(0);
     ShowIcon(*currentSkill);
     if (skillLevel == 0) return ShowLocked(*currentSkill, weapon.equName());
-    ShowUnlocked(fmt::format("{}(Lv.{})", currentSkill->SkillName(), skillLevel));
+    ShowUnlocked(Caption());
     coolTimer = currentSkill->value_cooling.at(skillLevel);
     cooling = true;
     ShowMask(true);

@@ -49,8 +49,11 @@ public:
     void Init(bool unlockd, int level, const ActiveSkillData& data, const std::string& equipName);
     /// Empties and hides the slot.
     void Init();
+    /// Writes its texts again, in the language of the moment.
+    void ShowCaption(const std::string& equipName);
 
 private:
+    std::string Caption() const;
     void PutAway();
     float* KeptClock() const;
     void UpdateAttributes();
@@ -81,6 +84,9 @@ private:
     void OnCreate() override;
     void EquipmentListener(const std::string& icon, int quality);
     void Rebuild();
+    /// Writes the texts again, for a language chosen in the settings. A rebuild would end rage and ward.
+    void ShowCaptions();
+    std::string Caption() const;
     bool YieldsToFirstRing(int id, int level);
     float* KeptClock();
 

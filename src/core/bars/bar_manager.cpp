@@ -72,6 +72,7 @@ ENGINE_COMPONENT(BarManager);
 void BarManager::OnCreate() {
     _instance = this;
     engine::Use<ControlShelter>();
+    LanguageManager::OnLanguageConfigFinish.Add(this, &BarManager::ChooseFont);
 }
 
 BarManager::Floating& BarManager::FloatingOf(Object& item) {
@@ -120,8 +121,12 @@ void BarManager::FadeUnderControls() {
 
 void BarManager::Init() {
     MLog::LogError(fmt::format("Languag2e{}", SetInfo::Language_ID));
-    currentFont = SetInfo::Language_ID == LanguageManager::kSimplifiedChinese ? defFont : secFont;
+    ChooseFont();
     playerBar->Owner().Active(false);
+}
+
+void BarManager::ChooseFont() {
+    currentFont = SetInfo::Language_ID == LanguageManager::kSimplifiedChinese ? defFont : secFont;
 }
 
 template <class T>

@@ -66,6 +66,8 @@ private:
     using Pool = std::deque<Ref<T>>;
 
     void OnCreate() override;
+    /// For the numbers, by the language of the moment, which the settings can switch.
+    void ChooseFont();
     /// The oldest of the pool when more than `spare` wait, or else a new one, numbered when it has a `prefix`.
     template <class T>
     Ref<T> Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix = nullptr);

@@ -161,7 +161,13 @@ std::string EggBar::Countdown(int64_t seconds) {
     return MinutesAndSeconds(int(seconds));
 }
 
+void EggBar::OnCreate() {
+    // A hatched egg's bar is written once, and the settings can switch the language while it shows.
+    LanguageManager::OnLanguageConfigFinish.Add(this, [this] { UpdateBar(time_, 0); });
+}
+
 void EggBar::UpdateBar(int64_t time, int64_t /*max*/) {
+    time_ = time;
     text_Timer->Value(Countdown(time));
 }
 

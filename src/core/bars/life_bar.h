@@ -113,8 +113,12 @@ public:
     static std::string Countdown(int64_t seconds);
 
 private:
+    void OnCreate() override;
+
     Ref<Text> text_Timer;
     FIELDS(text_Timer);
+
+    int64_t time_ = 0;  ///< Shown last.
 };
 
 /// What a character has earned for the player, and in what time.

@@ -69,6 +69,10 @@ void TaskTool::Subscribe() {
     GiftPanel::OnRollStarted.Add(this, counter(TaskType::开启转盘));
     RandomPanel::RandomEvent.Add(this, counter(TaskType::抽取天赋));
     NPCPet::OnSpwan.Add(this, counter(TaskType::孵化宠物));
+    // The settings can switch the language under the card.
+    LanguageManager::OnLanguageConfigFinish.Add(this, [this] {
+        if (task && !needUnlock) UpdateShow();
+    });
 }
 
 void TaskTool::SetTask(TaskMsg* next) {

@@ -51,6 +51,11 @@ void NPCPet::OnFirstFrame() {
     }
     InvokeRepeating(&NPCPet::UpdateSpwaner, 0, 1);
     nemaLabel = BarManager::_instance->getNpcName(LanguageManager::GetTextByKey(nameID));
+    LanguageManager::OnLanguageConfigFinish.Add(this, &NPCPet::ShowName);
+}
+
+void NPCPet::ShowName() {
+    nemaLabel->Get<Text>()->Value(LanguageManager::GetTextByKey(nameID));
 }
 
 void NPCPet::OnLateFrame() {

@@ -54,6 +54,8 @@ private:
     /// With the wall clock, which goes on while the game is suspended.
     void CatchUp();
     void ShowLabel(bool shown) const;
+    /// In the language of the moment.
+    void ShowName();
     void PlaceEgg(int index);
     void TakePet(int index);
     void UpdateSpwaner();

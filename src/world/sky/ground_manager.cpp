@@ -19,6 +19,24 @@ constexpr int kFirstItemIsland = 92;
 constexpr std::array<std::string_view, 8> kTallyKeys{"武器碎片",   "衣服碎片", "宠物碎片",   "戒指碎片",
                                                      "史诗宠物蛋", "传奇武器", "传奇宠物蛋", "不朽武器"};
 
+/// The name of each row's reward on the chart: its kind, and the quality of an egg or a weapon.
+struct RewardName {
+    LanguageKey kind;
+    std::optional<LanguageKey> quality;
+};
+const std::array<RewardName, GroundManager::kIslands> kRewardNames{{
+    {LanguageKey::钻石},
+    {LanguageKey::金币},
+    {LanguageKey::武器碎片},
+    {LanguageKey::衣服碎片},
+    {LanguageKey::宠物碎片},
+    {LanguageKey::戒指碎片},
+    {LanguageKey::宠物蛋, LanguageKey::装备品质_3},
+    {LanguageKey::武器, LanguageKey::装备品质_5},
+    {LanguageKey::宠物蛋, LanguageKey::装备品质_5},
+    {LanguageKey::武器, LanguageKey::装备品质_6},
+}};
+
 /// An egg or a weapon of the island's quality; `otherwise` for an island whose reward is fixed.
 int DrawReward(int island, int otherwise = 0) {
     switch (island) {
@@ -80,33 +98,44 @@ void GroundManager::CleanGround() {
     showMap = SetInfo::ShowMap();
 }
 
+void GroundManager::OnFirstFrame() {
+    ground = Load<Template>("Ground/6");
+    // The chart reads the names, and the settings can switch the language during a visit.
+    LanguageManager::OnLanguageConfigFinish.Add(this, &GroundManager::NameRewards);
+}
+
 void GroundManager::CreateData() {
-    using enum LanguageKey;
-    const auto text = [](LanguageKey key) { return LanguageManager::GetTextByKey(key); };
-    const auto graded = [&](LanguageKey kind, LanguageKey quality) { return text(kind) + "(" + text(quality) + ")"; };
-    const auto add = [this](int unlockLv, int dropid, int count, const char* icon, std::string name, const char* pile) {
+    const auto add = [this](int unlockLv, int dropid, int count, const char* icon, const char* pile) {
         const int id = kGemIsland + int(datas.size());
         datas.push_back({.id = id,
                          .unlockLv = unlockLv,
                          .dropid = DrawReward(id, dropid),
                          .dropCount = count,
                          .icon_Name = icon,
-                         .reward_Name = std::move(name),
                          .preafb_Name = pile});
     };
     constexpr int kDrawn = 0;
     datas.clear();
-    add(9, item_id::kGems, 150, "gemDrop", text(钻石), "Drop/Gem");
-    add(0, item_id::kCoins, ToInt(1.5 * HomeAdButton::GetCoinCount()), "Gold2", text(金币), "Drop/Coin");
-    add(19, item_id::kWeaponFragment, 200, "Arms Fragments", text(武器碎片), "Drop/Mat");
-    add(29, item_id::kClothesFragment, 200, "Cloth Fragments", text(衣服碎片), "Drop/Mat");
-    add(39, item_id::kPetFragment, 200, "petMat", text(宠物碎片), "Drop/Mat");
-    add(49, item_id::kRingFragment, 200, "Ring Fragments", text(戒指碎片), "Drop/Mat");
-    add(59, kDrawn, 1, "egg_q3", graded(宠物蛋, 装备品质_3), "");
-    add(69, kDrawn, 1, "weapon_q5", graded(武器, 装备品质_5), "Drop/Equipment_3");
-    add(79, kDrawn, 1, "egg_q5", graded(宠物蛋, 装备品质_5), "");
-    add(89, kDrawn, 1, "weapon_q6", graded(武器, 装备品质_6), "Drop/Equipment_6");
+    add(9, item_id::kGems, 150, "gemDrop", "Drop/Gem");
+    add(0, item_id::kCoins, ToInt(1.5 * HomeAdButton::GetCoinCount()), "Gold2", "Drop/Coin");
+    add(19, item_id::kWeaponFragment, 200, "Arms Fragments", "Drop/Mat");
+    add(29, item_id::kClothesFragment, 200, "Cloth Fragments", "Drop/Mat");
+    add(39, item_id::kPetFragment, 200, "petMat", "Drop/Mat");
+    add(49, item_id::kRingFragment, 200, "Ring Fragments", "Drop/Mat");
+    add(59, kDrawn, 1, "egg_q3", "");
+    add(69, kDrawn, 1, "weapon_q5", "Drop/Equipment_3");
+    add(79, kDrawn, 1, "egg_q5", "");
+    add(89, kDrawn, 1, "weapon_q6", "Drop/Equipment_6");
+    NameRewards();
     Log("刷新掉落物品");
+}
+
+void GroundManager::NameRewards() {
+    const auto text = [](LanguageKey key) { return LanguageManager::GetTextByKey(key); };
+    for (size_t row = 0; row < datas.size(); ++row) {
+        const auto [kind, quality] = kRewardNames.at(row);
+        datas[row].reward_Name = quality ? text(kind) + "(" + text(*quality) + ")" : text(kind);
+    }
 }
 
 void GroundManager::AddModel(int index) {

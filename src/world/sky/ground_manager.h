@@ -48,13 +48,15 @@ public:
     std::string GetCurrentJson();
     void ReSetCurrent() { DropCurryDic.clear(); }
 
-    void OnFirstFrame() override { ground = Load<Template>("Ground/6"); }
+    void OnFirstFrame() override;
 
 private:
     using Tally = std::vector<std::pair<std::string_view, int>>;
 
     void OnCreate() override { instance = this; }
     void CreateData();
+    /// Writes `reward_Name` of every row in the language of the moment.
+    void NameRewards();
     void AddModel(int index);
     void AddStone(const Object& island);
 
