@@ -189,6 +189,31 @@ TEST_F(InterfaceTest, OneChildOfALineTakesWhatTheOthersLeave) {
     EXPECT_THAT(AreaOf("Column/Bottom"), Spans(310, -200, 410, 800));
 }
 
+TEST_F(InterfaceTest, EvenSharesGrowNoLongerThanTheMost) {
+    // Tickets share the row evenly; one or two keep to the most and gather in the middle, four fill it.
+    Show(R"(
+      Row:
+        Rect: {size: [560, 200]}
+        RowLayout: {even: true, most: 250}
+        children:
+          A: {Rect: {anchor: fill-x, size: 100}}
+          B: {Rect: {anchor: fill-x, size: 100}, active: false}
+          C: {Rect: {anchor: fill-x, size: 100}, active: false}
+          D: {Rect: {anchor: fill-x, size: 100}, active: false})");
+    EXPECT_THAT(AreaOf("Row/A"), Spans(235, 590, 485, 690));
+    const auto show = [](const std::string& path) {
+        FindInInterface(path)->Active(true);
+        RebuildLayout(*FindInInterface("Row"));
+    };
+    show("Row/B");
+    EXPECT_THAT(AreaOf("Row/A"), Spans(104, 590, 354, 690));
+    EXPECT_THAT(AreaOf("Row/B"), Spans(366, 590, 616, 690));
+    show("Row/C");
+    show("Row/D");
+    EXPECT_THAT(AreaOf("Row/A"), Spans(80, 590, 211, 690));
+    EXPECT_THAT(AreaOf("Row/D"), Spans(509, 590, 640, 690));
+}
+
 TEST_F(InterfaceTest, OnlyAnOpenInteractableButtonClicks) {
     Show(R"(
       Group:

@@ -156,6 +156,10 @@ TEST_F(HatcheryTest, TheShelfShowsTheRowsOfItsEggsAndTheNestsTakeTheRest) {
             return FindInInterface("PetPanel/Body/Nests/Nest_2/" + path)->Get<Rect>()->ScreenArea();
         };
         EXPECT_TRUE(part("Name").Within(part("Empty/Hint")).Empty()) << where << ": the name clear of the hint";
+        if (c.height > 1248) {
+            EXPECT_TRUE(part("Name").Within(part("Empty/Slot")).Empty()) << where << ": the name clear of the inset";
+            EXPECT_TRUE(part("Empty/Slot").Contains(part("Empty/Hint").Centre())) << where << ": the hint in the inset";
+        }
         ExpectTidyScreen();
         Quit();
     }

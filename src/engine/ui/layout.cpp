@@ -82,8 +82,12 @@ void LineLayout::Apply() {
     const bool grows = !grow.empty() && grower != members.end();
     const float rest =
         grows ? std::max(room.Size()[axis_] - BlockSize(members)[axis_] + (*grower)->OwnSize()[axis_], 0.0f) : 0;
-    const Area block = even || grows ? room : Aligned(BlockSize(members));
-    const float share = (room.Size()[axis_] + gap[axis_]) / float(std::max<size_t>(members.size(), 1)) - gap[axis_];
+    const float count = float(std::max<size_t>(members.size(), 1));
+    float share = (room.Size()[axis_] + gap[axis_]) / count - gap[axis_];
+    if (even && most > 0) share = std::min(share, most);
+    Vec2 shared = room.Size();
+    shared[axis_] = share * count + gap[axis_] * (count - 1);
+    const Area block = grows ? room : Aligned(even ? shared : BlockSize(members));
     float used = 0;
     for (Rect* member : members) {
         const float length = even ? share : grows && member == *grower ? rest : member->OwnSize()[axis_];

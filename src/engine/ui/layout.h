@@ -52,8 +52,9 @@ public:
     void Axis(int axis);
 
     bool even = false;  ///< The children get equal shares of the length instead.
+    float most = 0;     ///< With `even`, no share is longer than this, and the shorter block gathers by `align`.
     std::string grow;   ///< The child of this name takes the length that the others leave.
-    FIELDS(even, grow);
+    FIELDS(even, most, grow);
 
 protected:
     Vec2 BlockSize(const std::vector<Rect*>& members) const override;
