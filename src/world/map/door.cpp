@@ -76,7 +76,8 @@ void Door::OnContactEnter(Collider& other) {
 
 void Door::OnContactLeave(Collider& other) {
     if (!other.HasTag("Player")) return;
-    StopRoutine(&Door::MinusCoin);
+    StopRoutine(&Door::MinusCoinBack);
+    StopRoutine(&Door::MinusCoinFront);
     OpenDoor(IsAhead(other.Position()));
 }
 
@@ -85,8 +86,8 @@ void Door::OpenDoor(bool back) {
     if (!side.room) return;  // The room builder has not come this far yet.
     if (side.unlocked)
         GameManager::instance->currentRoom(side.room->id);
-    else if (!IsRunning(&Door::MinusCoin))
-        StartRoutine(&Door::MinusCoin, back);
+    else if (!Paying())
+        StartRoutine(back ? &Door::MinusCoinBack : &Door::MinusCoinFront);
 }
 
 Routine Door::MinusCoin(bool back) {

@@ -57,6 +57,11 @@ private:
     void ShowLock(Side& side, bool unlocked);
     void UpdateKeeper();
 
+    /// The paying routines of side 1 and side 0, the same with the sides swapped: the room's price in instalments
+    /// while the hero stands in the doorway.
+    Routine MinusCoinBack() { return MinusCoin(true); }
+    Routine MinusCoinFront() { return MinusCoin(false); }
+    bool Paying() const { return IsRunning(&Door::MinusCoinBack) || IsRunning(&Door::MinusCoinFront); }
     Routine MinusCoin(bool back);
     void Pay(const Side& side, int coins);
     void PayShort(const Side& side);
