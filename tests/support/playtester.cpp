@@ -394,11 +394,17 @@ void Playtester::Measure() {
             const bool bladed = std::ranges::any_of(
                 spots, [&](Vec3 spot) { return Flat(spot, normal_.foe->Position()) < kBladeReach; });
             if (health < std::exchange(normal_.health, health) && bladed) {
+                // A glaive circles the pack, striking each foe again and again in one flight: while a blade of the
+                // last blow is still in flight, a pause does not end the volley.
+                const bool flying = std::ranges::any_of(normal_.flight, [&](const Ref<Object>& blade) {
+                    return std::ranges::find(blades_, blade) != blades_.end();
+                });
                 if (orbiting > 0)
                     normal_.volleys = int((++normal_.strikes + orbiting - 1) / orbiting);
-                else if (!std::exchange(normal_.hurt, true) || Seconds() - normal_.hit > kBlowApart)
+                else if (!std::exchange(normal_.hurt, true) || (Seconds() - normal_.hit > kBlowApart && !flying))
                     ++normal_.volleys;
                 normal_.hit = Seconds();
+                normal_.flight = blades_;
             }
         }
     }
@@ -410,7 +416,8 @@ void Playtester::Measure() {
         if (!foe || foe->isDie || foe->curryHP >= foe->hp || foe->GetEnemyType() != EnemyType::def ||
             RoomOfPoint(foe->startpos) != arrival.room)
             continue;
-        normal_ = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, true, Seconds()};  // The volley that hurt it.
+        normal_ = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, true,
+                   Seconds(),          0, blades_};  // The volley that hurt it.
         break;
     }
 }

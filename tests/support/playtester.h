@@ -123,10 +123,11 @@ private:
         Ref<Object> foe;
         int volleys = 0;
         double since = 0;
-        int64_t health = 0;  ///< The foe's, as last seen.
-        bool hurt = true;    ///< In this volley.
-        double hit = 0;      ///< When it was last hurt.
-        int strikes = 0;     ///< By the blades that orbit him.
+        int64_t health = 0;               ///< The foe's, as last seen.
+        bool hurt = true;                 ///< In this volley.
+        double hit = 0;                   ///< When it was last hurt.
+        int strikes = 0;                  ///< By the blades that orbit him.
+        std::vector<Ref<Object>> flight;  ///< The blades in flight at its last blow.
     };
 
     Driver& drive_;
