@@ -111,6 +111,12 @@ RoomModel& RoomAt(int id) {
 float Flat(Vec3 a, Vec3 b) {
     return Distance(WithY(a, 0), WithY(b, 0));
 }
+/// Whether a point lies on a beam's line, or within a step of it.
+bool InBeam(const EnemyBulletLaser& beam, Vec3 point) {
+    const BoxCollider& box = *beam.boxCollider;
+    const Vec3 local = box.Owner().ToLocal(point) - box.Centre(), half = box.Size() * 0.5f;
+    return std::abs(local.x) < half.x + kBeamMargin && std::abs(local.z) < half.z + kBeamMargin;
+}
 /// How near the path from `a` to `b` passes `point`, on the ground.
 float FlatFromPath(Vec3 a, Vec3 b, Vec3 point) {
     const Vec2 from(a.x, a.z), way = Vec2(b.x, b.z) - from, to = Vec2(point.x, point.z) - from;
@@ -278,6 +284,7 @@ void Playtester::Turn() {
         // The first ordinary enemy of a new room and the bosses in a fight are watched frame by frame, so that each
         // volley and pause is seen.
         watch_->Add<FrameWatch>()->onFrame = [this] {
+            if (std::getenv("TALVOR_PLAYER_TRACE")) WatchHarm();
             if (normal_.foe)
                 Measure();
             else if (!fights_.empty())
@@ -310,6 +317,8 @@ void Playtester::Note() {
     }
     const bool dead = TopPanel(drive_) == "RevivePanel";
     if (dead && !dead_) {
+        if (std::getenv("TALVOR_PLAYER_TRACE"))
+            std::fprintf(stderr, "%7.1f fallen in room %d to %s\n", Seconds(), lastRoom_, Fallen().c_str());
         ++deaths_;
         lastDeath_ = setbacks_[lastRoom_] = Seconds();
     }
@@ -338,6 +347,49 @@ void Playtester::Note() {
             }))
             onBossRoom(room);
     }
+}
+
+void Playtester::WatchHarm() {
+    // A blow is put down to a lit beam that he stands in, else to a shot beside him, else to the nearest enemy.
+    constexpr double kRemembered = 20;
+    constexpr float kShotReach = 3;
+    const int64_t health = Hero().curryHp;
+    if (const int64_t lost = std::exchange(heroHealth_, health) - health; lost > 0) {
+        std::string by;
+        const Vec3 hero = Hero().Position();
+        for (const Ref<EnemyBulletLaser>& beam : SceneRoot().GetAllInChildren<EnemyBulletLaser>())
+            if (beam->laser && beam->laser->ActiveInScene() && beam->boxCollider && InBeam(*beam, hero)) by = "beams";
+        if (by.empty())
+            for (const Ref<EnemyBullet>& shot : SceneRoot().GetAllInChildren<EnemyBullet>())
+                if (shot->Owner().ActiveInScene() && Flat(shot->Position(), hero) < kShotReach)
+                    by = "shots of " + std::string(shot->Owner().Name());
+        if (by.empty()) {
+            float nearest = 1e9f;
+            for (Object* body : AllWithTag("Enemy"))
+                if (const Ref<Enemy> foe = body->Get<Enemy>();
+                    foe && !foe->isDie && Flat(body->Position(), hero) < nearest) {
+                    nearest = Flat(body->Position(), hero);
+                    by = fmt::format("{} {} of level {}", foe->GetEnemyType() == EnemyType::def ? "an enemy" : "a boss",
+                                     foe->Spwaner ? foe->Spwaner->enemyMessage.enemyID : 0, foe->level);
+                }
+        }
+        harms_.push_back({Seconds(), lost, by.empty() ? "nothing near" : by});
+    }
+    std::erase_if(harms_, [&](const Harm& harm) { return Seconds() - harm.at > kRemembered; });
+}
+
+std::string Playtester::Fallen() const {
+    std::map<std::string, int64_t> by;
+    int64_t all = 0;
+    for (const Harm& harm : harms_) by[harm.by] += harm.amount, all += harm.amount;
+    std::vector<std::pair<int64_t, std::string>> most;
+    for (const auto& [what, amount] : by) most.emplace_back(amount, what);
+    std::ranges::sort(most, std::greater{});
+    std::string told;
+    for (const auto& [amount, what] : most)
+        told += fmt::format("{}{} {:.0f}%", told.empty() ? "" : ", ", what,
+                            100.0 * double(amount) / double(std::max<int64_t>(all, 1)));
+    return fmt::format("{} ({} hit points in 20 s, of {})", told, all, Hero().maxHP);
 }
 
 void Playtester::WatchBosses() {
@@ -517,11 +569,7 @@ bool Playtester::Dodge() {
             ((beam->line && beam->line->ActiveInScene()) || (beam->laser && beam->laser->ActiveInScene())))
             beams.push_back(beam);
     const auto burns = [&](Vec3 point) {
-        return std::ranges::any_of(beams, [&](const Ref<EnemyBulletLaser>& beam) {
-            const BoxCollider& box = *beam->boxCollider;
-            const Vec3 local = box.Owner().ToLocal(point) - box.Centre(), half = box.Size() * 0.5f;
-            return std::abs(local.x) < half.x + kBeamMargin && std::abs(local.z) < half.z + kBeamMargin;
-        });
+        return std::ranges::any_of(beams, [&](const Ref<EnemyBulletLaser>& beam) { return InBeam(*beam, point); });
     };
     const Vec3 hero = Hero().Position();
     if (!burns(hero)) return false;

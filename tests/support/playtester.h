@@ -139,9 +139,19 @@ private:
         double seen = 0;     ///< When it was last looked at.
         double seconds = 0;  ///< Of fighting it, so far.
     };
-    std::vector<BossFight> fights_;    ///< With bosses and elites that he has hurt.
-    std::map<int, double> bossFell_;   ///< Room: the seconds its first boss or elite took.
-    Ref<Object> watch_;                ///< Measures each frame.
+    std::vector<BossFight> fights_;   ///< With bosses and elites that he has hurt.
+    std::map<int, double> bossFell_;  ///< Room: the seconds its first boss or elite took.
+    Ref<Object> watch_;               ///< Measures each frame.
+    /// With the trace on: what hurt him lately, to tell what felled him.
+    struct Harm {
+        double at = 0;
+        int64_t amount = 0;
+        std::string by;
+    };
+    std::vector<Harm> harms_;
+    int64_t heroHealth_ = 0;  ///< At the last frame.
+    void WatchHarm();
+    std::string Fallen() const;
     std::vector<Ref<Object>> blades_;  ///< In flight at the last turn.
     std::vector<Vec3> bladeSpots_;     ///< Where they were then.
     std::vector<double> levelUps_;
