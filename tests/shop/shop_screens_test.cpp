@@ -351,7 +351,9 @@ TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {
     EXPECT_EQ(SetInfo::Coin_Count(), 1000 + 50'000 + 2 * 170'000 + 200'000);
     EXPECT_EQ(SetInfo::Gem_Count(), 183);
     EXPECT_THAT((std::vector{Held(20003), Held(20104), Held(20205)}), ElementsAre(1, 2, 1));
-    EXPECT_THAT(Events(), HasSubstr("6,金币,340000"));
+    // Each claim is reported by its day, what it gave, and a closing 0.
+    for (const char* claim : {"1,金币,1000,0", "2,金币,50000,0", "4,钻石,183,0", "6,金币,340000,0"})
+        EXPECT_THAT(Events(), HasSubstr(fmt::format(R"("sign_in","args":["{}"])", claim)));
     // The clock now stands a week before the calendar began.
     EXPECT_FALSE(Room(0).Find(kSignInKeeper));
     Drive().Push("SignInPanel");

@@ -155,7 +155,9 @@ TEST_F(DeveloperPanels, CheatsGrantSetAndRemove) {
     Tap(window + "Fields/Quality/Value");
     Choose(3);
     apply("Level", "12");
-    ASSERT_EQ(Store::equipmentInBag.size(), 8);
+    // It takes the place of the purple one that was there.
+    ASSERT_EQ(Store::equipmentInBag.size(), 7);
+    EXPECT_EQ(std::ranges::count(Store::equipmentInBag, 20003, [](const OwnedItem& item) { return item->id; }), 1);
     EXPECT_EQ(Store::equipmentInBag.back()->id, 20003);
     EXPECT_EQ(Store::equipmentInBag.back()->level, 12);
 }

@@ -15,7 +15,8 @@ namespace talvor {
 namespace {
 
 void ReportClaim(int day, const std::string& what, int count) {
-    UXMTool::UploadUXMEvent(UXMEventType::签到, UXMTool::Fields(day, what, count));
+    // The service's text of a claim ends in a field that is always 0.
+    UXMTool::CallAndroid(UXMEventType::签到, UXMTool::Fields(day, what, count, 0));
 }
 
 void Grant(const DailData& row, int times) {

@@ -72,6 +72,7 @@ void AddItemPanel::AddItem() {
         SetInfo::Coin_Paied(0);
     } else if (item_id::IsEquipment(baseID)) {
         const int id = baseID - baseID % 10 + quality;
+        Store::MinusItem(id, 0);
         Store::AddItem(id, ToInt(size), std::min(level, kHighestLevel));
     } else {
         Store::MinusItem(baseID, Store::GetMatSize(baseID));

@@ -12,7 +12,8 @@ class TextInput;
 // The developer's panels that change the player's belongings directly.
 namespace talvor {
 
-/// Sets a currency or a stack to an exact amount, or adds one piece of equipment of a chosen quality and level.
+/// Sets a currency or a stack to an exact amount, or adds a piece of equipment of a chosen quality and level, which
+/// replaces the first piece of its id in the bag.
 class AddItemPanel : public Behaviour {
 public:
     void Show(int id);
