@@ -11,8 +11,8 @@ namespace engine {
 /// inactive. What has to keep its place on screens a little taller than the shortest says `after`: its growth begins
 /// at that share and reaches its full measure on the tallest, or, with `whole`, takes its full measure there at once.
 /// A row that has the height for its children one above the other says `stack`: from that share on, its row layout
-/// lines them up top to bottom. The screen's height is set once, so this happens once, when it is made; then the
-/// component goes.
+/// lines them up top to bottom, or, with `wrap`, starts a new line below after that many. The screen's height is set
+/// once, so this happens once, when it is made; then the component goes.
 class TallScreen : public Element {
 public:
     float height = 0;
@@ -23,7 +23,8 @@ public:
     float after = 0;
     bool whole = false;
     float stack = 0;
-    FIELDS(height, margin, at, scale, from, after, whole, stack);
+    int wrap = 0;
+    FIELDS(height, margin, at, scale, from, after, whole, stack, wrap);
 
     /// 0 on the shortest screen, 1 on the tallest.
     static float Share();
