@@ -83,6 +83,7 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
     // 1280 is four ninths of the way from the shortest screen to the tallest.
     Show(R"(
       Stage: {Rect: {anchor: fill-top, size: 200}, TallScreen: {height: 180, scale: 1.9}}
+      Button: {Rect: {size: [200, 100]}, TallScreen: {width: 90, height: 45}}
       List:
         Rect: {margin: {top: 200}}
         TallScreen: {margin: {top: 180}}
@@ -104,6 +105,7 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
     EXPECT_THAT(AreaOf("List"), Spans(0, 0, 720, 1000));
     EXPECT_THAT(AreaOf("List/Row"), Spans(0, 860, 720, 1000));
     EXPECT_THAT(AreaOf("Mark"), Spans(395, 20, 405, 30));
+    EXPECT_THAT(AreaOf("Button"), Spans(240, 580, 480, 700)) << "240 by 120, about its middle";
     EXPECT_FALSE(FindInInterface("Roomy")->Active()) << "only a taller screen has room for it";
     EXPECT_TRUE(FindInInterface("Enough")->Active());
     EXPECT_NEAR(The<Rect>("Late").Height(), 190, 0.01) << "a third of the way from a sixth to the tallest";

@@ -23,10 +23,12 @@ void TallScreen::OnCreate() {
     if (whole) share = screen >= after ? 1 : 0;
     if (share == 0) return DestroyComponent(this);
     Rect& frame = Frame();
-    if (height != 0) {
-        // A layout that stretches the rectangle reads its own height as what it would take.
-        const bool laidOut = frame.IsLaidOut() && frame.Anchoring().Stretches(1);
-        frame.Height((laidOut ? frame.OwnSize().y : frame.Height()) + height * share);
+    for (int axis : {0, 1}) {
+        const float grows = axis == 0 ? width : height;
+        if (grows == 0) continue;
+        // A layout that stretches the rectangle reads its own length as what it would take.
+        const bool laidOut = frame.IsLaidOut() && frame.Anchoring().Stretches(axis);
+        frame.Length(axis, (laidOut ? frame.OwnSize() : frame.Size())[axis] + grows * share);
     }
     if (margin.low != Vec2(0) || margin.high != Vec2(0)) {
         const Margins now = frame.Margin();
