@@ -201,12 +201,23 @@ TEST_P(ChestRowsTest, FillTheScreenWithoutMeeting) {
     const float hint = area("Choice/Hint").Centre().y;
     EXPECT_LT(hint, area("Title").min.y);
     EXPECT_GT(hint, area("Choice/Cards").max.y);
+    const float buttons = area("Choice/Reroll").Centre().y;
     Pick(0);
     ASSERT_EQ(TopPanel(), "ChestPanel");
+    // The offer's buttons come where the choice's were, so no wide strip lies between them and the way out; a
+    // taller screen has room for a line over the offer where the choice's hint was.
     expectStacked({"Title", "Offer/Better", "Offer/Double", "Cancel"});
+    EXPECT_EQ(area("Offer/Claim").Centre().y, buttons);
+    EXPECT_EQ(area("Offer/Double").Centre().y, buttons);
+    if (const Ref<Object> line = FindInInterface("ChestPanel(Clone)/Offer/Hint"); line->Active()) {
+        EXPECT_EQ(line->Get<Rect>()->ScreenArea().Centre().y, hint);
+        EXPECT_GT(area("Offer/Hint").min.y, area("Offer/Better").max.y);
+    } else {
+        EXPECT_EQ(GetParam(), 960);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Height, ChestRowsTest, testing::Values(960, 1680), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Height, ChestRowsTest, testing::Values(960, 1280, 1680), testing::PrintToStringParamName());
 
 TEST_F(ChestTest, AVideoDoublesAStack) {
     ASSERT_NO_FATAL_FAILURE(WinChest());

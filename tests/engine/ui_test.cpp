@@ -83,6 +83,7 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
     // 1280 is four ninths of the way from the shortest screen to the tallest.
     Show(R"(
       Stage: {Rect: {anchor: fill-top, size: 200}, TallScreen: {height: 180, scale: 1.9}}
+      Button: {Rect: {size: [200, 100]}, TallScreen: {width: 90, height: 45}}
       List:
         Rect: {margin: {top: 200}}
         TallScreen: {margin: {top: 180}}
@@ -104,6 +105,7 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
     EXPECT_THAT(AreaOf("List"), Spans(0, 0, 720, 1000));
     EXPECT_THAT(AreaOf("List/Row"), Spans(0, 860, 720, 1000));
     EXPECT_THAT(AreaOf("Mark"), Spans(395, 20, 405, 30));
+    EXPECT_THAT(AreaOf("Button"), Spans(240, 580, 480, 700)) << "240 by 120, about its middle";
     EXPECT_FALSE(FindInInterface("Roomy")->Active()) << "only a taller screen has room for it";
     EXPECT_TRUE(FindInInterface("Enough")->Active());
     EXPECT_NEAR(The<Rect>("Late").Height(), 190, 0.01) << "a third of the way from a sixth to the tallest";
@@ -212,6 +214,36 @@ TEST_F(InterfaceTest, EvenSharesGrowNoLongerThanTheMost) {
     show("Row/D");
     EXPECT_THAT(AreaOf("Row/A"), Spans(80, 590, 211, 690));
     EXPECT_THAT(AreaOf("Row/D"), Spans(509, 590, 640, 690));
+}
+
+TEST_F(InterfaceTest, ATallScreenWrapsARowIntoLinesThatShareItsBreadth) {
+    // Tickets higher than half the well: alone they keep their height, and from three on they stand two to a line,
+    // as high as a line's share, and the odd one in the middle of its line. On the shortest screen all four would
+    // stand in one line, as high as their size; A's grows from 150 to 250 here.
+    Show(R"(
+      Row:
+        Rect: {size: [560, 400]}
+        RowLayout: {even: true, most: 250, wrap: 4}
+        TallScreen: {stack: 0.44, wrap: 2}
+        children:
+          A: {Rect: {anchor: fill, size: 150}, TallScreen: {height: 225}}
+          B: {Rect: {anchor: fill, size: 250}, active: false}
+          C: {Rect: {anchor: fill, size: 250}, active: false}
+          D: {Rect: {anchor: fill, size: 250}, active: false})");
+    EXPECT_THAT(AreaOf("Row/A"), Spans(235, 515, 485, 765));
+    const auto show = [](const std::string& path) {
+        FindInInterface(path)->Active(true);
+        RebuildLayout(*FindInInterface("Row"));
+    };
+    show("Row/B");
+    EXPECT_THAT(AreaOf("Row/B"), Spans(366, 515, 616, 765)) << "two are still one line";
+    show("Row/C");
+    EXPECT_THAT(AreaOf("Row/A"), Spans(104, 646, 354, 840));
+    EXPECT_THAT(AreaOf("Row/B"), Spans(366, 646, 616, 840));
+    EXPECT_THAT(AreaOf("Row/C"), Spans(235, 440, 485, 634));
+    show("Row/D");
+    EXPECT_THAT(AreaOf("Row/D"), Spans(366, 440, 616, 634));
+    EXPECT_EQ(The<RowLayout>("Row").ContentSize(), Vec2(512, 512)) << "what the lines would need at their own size";
 }
 
 TEST_F(InterfaceTest, OnlyAnOpenInteractableButtonClicks) {

@@ -187,6 +187,30 @@ TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
     }
 }
 
+TEST_F(DrawsTest, OnePrizeOfABoxAndItsButtonShareTheTallestScreen) {
+    // What comes out of a box and the button are scaled as they show, so on a tall screen they grow by their parent's
+    // scale and their own size; the piece and its ribbon come down towards the button.
+    for (int height : {960, 1680}) {
+        options.height = height;
+        Open("BoxPanel", 0, 0, 1000);
+        Tap("BoxPanel/Body/Big/Buy");
+        Wait(7);
+        const auto area = [](const std::string& path) {
+            return FindInInterface("BoxPanel/Opening/" + path)->Get<Rect>()->ScreenArea();
+        };
+        const Area title = area("Single/Title"), cell = area("Single/Cell"), name = area("Single/Cell/Text"),
+                   button = area("Continue");
+        EXPECT_GT(title.min.y, cell.max.y) << height;
+        EXPECT_GE(cell.min.y, name.max.y) << height;
+        EXPECT_GT(name.min.y, button.max.y) << height;
+        EXPECT_LT(name.min.y - button.max.y, 180) << height << ": bare above the button";
+        EXPECT_GE(cell.Size().x, height == 1680 ? 400 : 208) << height;
+        EXPECT_GE(button.Size().x, height == 1680 ? 340 : 260) << height;
+        ExpectTidyScreen();
+        Quit();
+    }
+}
+
 TEST_F(DrawsTest, KeysOpenAsManyBoxesAsThereAreKeys) {
     Open("BoxPanel", 0, 0, 0);
     const size_t before = Bag();

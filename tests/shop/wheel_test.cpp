@@ -1,5 +1,7 @@
 #include "core/save/set_info.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "items/screens/item_frame.h"
 #include "items/store/equipment_manager.h"
 #include "tests/world/story_test.h"
@@ -109,6 +111,32 @@ TEST_F(WheelTest, AVideoSpinsOnlyWhenWatched) {
     Back();
     Wait(10);
     EXPECT_EQ(Bag().size(), before + 2) << "its spin, too, pays when cut short";
+}
+
+TEST_F(WheelTest, APrizeAndItsButtonShareTheTallestScreen) {
+    // The prize's button is scaled as it shows, so it has to grow by its size; and the title, the prize and its name
+    // come down towards it, so that no wide bare strip lies over the button.
+    for (int height : {960, 1680}) {
+        Quit();
+        options.height = height;
+        StartPlaying();
+        ASSERT_NO_FATAL_FAILURE(OpenWheel());
+        Tap("GiftPanel/Body/Paid");
+        AwaitResult();
+        Wait(0.5f);
+        const auto area = [](const std::string& path) {
+            return engine::FindInInterface("GiftPanel/Result/Prize/" + path)->Get<engine::Rect>()->ScreenArea();
+        };
+        const engine::Area title = area("Title"), frame = area("Frame"), plate = area("Plate"),
+                           button = area("Continue");
+        EXPECT_GT(title.min.y, frame.max.y) << height;
+        EXPECT_GT(frame.min.y, plate.max.y) << height;
+        EXPECT_GT(plate.min.y, button.max.y) << height;
+        EXPECT_LT(plate.min.y - button.max.y, 110) << height << ": bare above the button";
+        EXPECT_LT(title.min.y - frame.max.y, 150) << height << ": bare under the title";
+        EXPECT_GE(button.Size().x, height == 1680 ? 340 : 260) << height;
+        ExpectTidyScreen();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "core/panels/dialog_panel.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "tests/world/flight_test.h"
 #include "world/fly_game/target_manager.h"
 
@@ -125,6 +127,52 @@ TEST_F(RingFlight, MissingTheFirstRingEndsAPlayWithNothingToDouble) {
     Wait(0.5f);
     EXPECT_TRUE(Shows("Rings passed: 0"));
     EXPECT_THAT(Events(), testing::Not(HasSubstr("ad_show_button")));
+}
+
+TEST_F(RingFlight, WhatAFlightWonStandsInItsWellTwoToALineOnATallScreen) {
+    // Four kinds of thing share one line of the well on the shortest screen and stand two by two on the tallest,
+    // where one kind alone keeps a ticket of its own height in the middle.
+    struct Case {
+        int height, kinds;
+        bool twoLines;
+    };
+    for (const Case& c : {Case{960, 4, false}, {1680, 1, false}, {1680, 3, true}, {1680, 4, true}}) {
+        const std::string where = fmt::format("{} with {} kinds", c.height, c.kinds);
+        options.height = c.height;
+        StartInIt();
+        FlyGame& game = *FlyGame::_instance;
+        game.StartFly();
+        constexpr std::array kAdders{&FlyGame::AddCoin, &FlyGame::AddGem, &FlyGame::AddSmallKey, &FlyGame::AddBigKey};
+        for (int kind = 0; kind < c.kinds; ++kind) (game.*kAdders.at(kind))(1);
+        Wait(0.5f);
+        game.GameOver();
+        Wait(1);
+        const auto area = [](const std::string& path) {
+            return engine::FindInInterface("FlyGamePanel/End/Window/Body/Well" + path)
+                ->Get<engine::Rect>()
+                ->ScreenArea();
+        };
+        const std::array<std::string, 4> tickets{"/Won/Coins", "/Won/Gems", "/Won/SmallKeys", "/Won/BigKeys"};
+        const engine::Area well = area("");
+        for (int kind = 0; kind < c.kinds; ++kind) {
+            const engine::Area ticket = area(tickets.at(kind));
+            EXPECT_EQ(ticket.Within(well), ticket) << where << ": " << tickets.at(kind) << " in the well";
+            if (c.height == 1680) {
+                EXPECT_GE(ticket.Size().x, 240) << where << ": " << tickets.at(kind) << " is narrow";
+            }
+        }
+        const engine::Area first = area(tickets[0]), last = area(tickets.at(c.kinds - 1));
+        if (c.twoLines) {
+            EXPECT_GE(first.min.y, last.max.y) << where << ": two lines";
+        } else {
+            EXPECT_EQ(first.min.y, last.min.y) << where << ": one line";
+        }
+        if (c.kinds == 1) {
+            EXPECT_NEAR(first.Size().y, 368, 1) << where << ": its own height";
+        }
+        ExpectTidyScreen();
+        Quit();
+    }
 }
 
 TEST_F(RingFlight, RoundTripsLeaveNothingBehind) {

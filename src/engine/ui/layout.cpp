@@ -53,8 +53,8 @@ std::vector<Rect*> GroupLayout::Members() const {
     return members;
 }
 
-Area GroupLayout::Aligned(Vec2 size) const {
-    const Vec2 corner = Room().Point(align.Centre()) - size * align.Centre();
+Area GroupLayout::Aligned(Vec2 size, const Area& in) const {
+    const Vec2 corner = in.Point(align.Centre()) - size * align.Centre();
     return {corner, corner + size};
 }
 
@@ -63,35 +63,77 @@ void LineLayout::Axis(int axis) {
     Invalidate();
 }
 
+std::vector<std::vector<Rect*>> LineLayout::Lines(const std::vector<Rect*>& members) const {
+    if (wrap <= 0) return {members};
+    std::vector<std::vector<Rect*>> lines;
+    for (size_t i = 0; i < members.size(); i += size_t(wrap))
+        lines.emplace_back(members.begin() + long(i), members.begin() + long(std::min(members.size(), i + wrap)));
+    return lines;
+}
+
 Vec2 LineLayout::BlockSize(const std::vector<Rect*>& members) const {
     const int across = 1 - axis_;
     Vec2 size;
-    for (const Rect* member : members) {
-        size[axis_] += member->OwnSize()[axis_] + (member == members.front() ? 0 : gap[axis_]);
-        size[across] = std::max(size[across], member->OwnSize()[across]);
+    bool first = true;
+    for (const std::vector<Rect*>& line : Lines(members)) {
+        Vec2 block;
+        for (const Rect* member : line) {
+            block[axis_] += member->OwnSize()[axis_] + (member == line.front() ? 0 : gap[axis_]);
+            block[across] = std::max(block[across], member->OwnSize()[across]);
+        }
+        size[axis_] = std::max(size[axis_], block[axis_]);
+        size[across] += block[across] + (std::exchange(first, false) ? 0 : gap[across]);
     }
     return size;
 }
 
 void LineLayout::Apply() {
     const std::vector<Rect*> members = Members();
-    const int across = 1 - axis_;
     const Area room = Room();
+    if (wrap <= 0) return Place(members, room, float(std::max<size_t>(members.size(), 1)));
+    // Each line is as broad as its broadest child, stretched or not, but no broader than an even share of the room,
+    // and the lines gather by the alignment.
+    const int across = 1 - axis_;
+    const std::vector<std::vector<Rect*>> lines = Lines(members);
+    const float count = float(lines.size());
+    const float fair = (room.Size()[across] - gap[across] * (count - 1)) / std::max(count, 1.0f);
+    std::vector<float> breadths;
+    float total = -gap[across];
+    for (const std::vector<Rect*>& line : lines) {
+        float breadth = 0;
+        for (const Rect* member : line) breadth = std::max(breadth, member->OwnSize()[across]);
+        breadths.push_back(std::min(breadth, fair));
+        total += breadths.back() + gap[across];
+    }
+    Vec2 size = room.Size();
+    size[across] = std::max(total, 0.0f);
+    const Area block = Aligned(size, room);
+    float used = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Area line = block;
+        line.min[across] = axis_ == 0 ? block.max.y - used - breadths[i] : block.min.x + used;
+        line.max[across] = line.min[across] + breadths[i];
+        Place(lines[i], line, float(std::min<size_t>(members.size(), size_t(wrap))));
+        used += breadths[i] + gap[across];
+    }
+}
+
+void LineLayout::Place(const std::vector<Rect*>& members, const Area& room, float count) const {
+    const int across = 1 - axis_;
     const auto grower =
         std::ranges::find_if(members, [&](const Rect* member) { return member->Owner().Name() == grow; });
     const bool grows = !grow.empty() && grower != members.end();
     const float rest =
         grows ? std::max(room.Size()[axis_] - BlockSize(members)[axis_] + (*grower)->OwnSize()[axis_], 0.0f) : 0;
-    const float count = float(std::max<size_t>(members.size(), 1));
     float share = (room.Size()[axis_] + gap[axis_]) / count - gap[axis_];
     if (even && most > 0) share = std::min(share, most);
     Vec2 shared = room.Size();
-    shared[axis_] = share * count + gap[axis_] * (count - 1);
-    const Area block = grows ? room : Aligned(even ? shared : BlockSize(members));
+    shared[axis_] = share * float(members.size()) + gap[axis_] * (float(members.size()) - 1);
+    const Area block = grows ? room : Aligned(even ? shared : BlockSize(members), room);
     float used = 0;
     for (Rect* member : members) {
         const float length = even ? share : grows && member == *grower ? rest : member->OwnSize()[axis_];
-        Area slot = member->Anchoring().Stretches(across) ? room : Aligned(member->OwnSize());
+        Area slot = member->Anchoring().Stretches(across) ? room : Aligned(member->OwnSize(), room);
         slot.min[axis_] = axis_ == 0 ? block.min.x + used : block.max.y - used - length;
         slot.max[axis_] = slot.min[axis_] + length;
         member->Seat(slot);

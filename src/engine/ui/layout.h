@@ -40,11 +40,15 @@ protected:
     virtual Vec2 BlockSize(const std::vector<Rect*>& /*members*/) const { return {}; }
     std::vector<Rect*> Members() const;
     Area Room() const { return padding.Inset(Frame().LocalArea()); }
-    /// A block of that size, aligned in the room.
-    Area Aligned(Vec2 size) const;
+    /// A block of that size, aligned in the room, or in `in`.
+    Area Aligned(Vec2 size) const { return Aligned(size, Room()); }
+    Area Aligned(Vec2 size, const Area& in) const;
 };
 
 /// Lines its children up, each at its own size. One whose anchor stretches across the line gets the full breadth.
+/// With `wrap`, a new line begins after that many children, below the last for a row and to its right for a column.
+/// Each line is then as broad as its children's size across, but no broader than an even share of the breadth, and
+/// one that stretches across fills its line.
 class LineLayout : public GroupLayout {
 public:
     explicit LineLayout(int axis = 0) : axis_(axis) {}
@@ -54,13 +58,18 @@ public:
     bool even = false;  ///< The children get equal shares of the length instead.
     float most = 0;     ///< With `even`, no share is longer than this, and the shorter block gathers by `align`.
     std::string grow;   ///< The child of this name takes the length that the others leave.
-    FIELDS(even, most, grow);
+    int wrap = 0;       ///< At most this many children in a line; 0: all in one.
+    FIELDS(even, most, grow, wrap);
 
 protected:
     Vec2 BlockSize(const std::vector<Rect*>& members) const override;
     void Apply() override;
 
 private:
+    std::vector<std::vector<Rect*>> Lines(const std::vector<Rect*>& members) const;
+    /// Places one line in `room`, which is the line's breadth, in even shares as if it had `count` children.
+    void Place(const std::vector<Rect*>& line, const Area& room, float count) const;
+
     int axis_;
 };
 

@@ -42,6 +42,8 @@ public:
 
     // For layouts.
     bool InLayout() const { return inLayout_; }
+    /// Its parent's layout places it.
+    bool IsLaidOut() const;
     /// The size it has where it does not stretch.
     Vec2 OwnSize() const { return size_.value_or(Vec2(kDefaultSide)); }
     /// Anchors it in this part of its parent instead of the whole.
@@ -55,7 +57,6 @@ private:
     static constexpr float kDefaultSide = 100;
 
     static void PlaceChildren(const Object& parent);
-    bool IsLaidOut() const;
     /// What the anchor spans, in the parent's space.
     Area Span() const;
     void Place();
