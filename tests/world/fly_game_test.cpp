@@ -109,6 +109,11 @@ TEST_F(RingFlight, OnItsOwnItLetsACarefulPlayerPassTwentyRingsDoublesThemAndPays
     Tap("FlyGamePanel/End/Window/Body/Double");
     WatchVideo();
     EXPECT_EQ(SetInfo::Coin_Count(), 2 * 16 * kCoinsPerRing);
+    // It shows what it has paid, and offers no second doubling.
+    EXPECT_TRUE(Shows("Doubled and collected!"));
+    EXPECT_FALSE(Shows("No rewards"));
+    EXPECT_EQ(TextAt(Path("FlyGamePanel/Won/Coins/Count")), "6.4K");
+    EXPECT_EQ(TextAt(Path("FlyGamePanel/Won/Gems/Count")), "80");
     EXPECT_THAT(Events(), HasSubstr("\"1,25,1,6400,0\""));
 
     Tap("FlyGamePanel/End/Window/Body/Again");

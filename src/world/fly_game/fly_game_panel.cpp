@@ -46,7 +46,7 @@ void FlyGamePanel::OnFirstFrame() {
 void FlyGamePanel::ChangeStatus(FlyStatus status) {
     hint->Active(status == FlyStatus::idle);
     if (status == FlyStatus::win) return;
-    if (status == FlyStatus::end) return ShowEndPanel();
+    if (status == FlyStatus::end) return ShowEndPanel(FlyGame::_instance->Winnings());
     ShowCounters({});
     endPanel->Active(false);
 }
@@ -56,18 +56,20 @@ void FlyGamePanel::ShowCounters(std::array<int, 4> counts) {
     for (size_t kind = 0; kind < counts.size(); ++kind) counters[kind]->Value(std::to_string(counts[kind]));
 }
 
-void FlyGamePanel::ShowEndPanel() {
+void FlyGamePanel::ShowEndPanel(std::array<int, 4> winnings, bool collected) {
     endPanel->Active(true);
-    text_Result->Value(Replace(NamedText("FlyGame_Rings"), "&", std::to_string(TargetManager::_instance->triggerSize)));
-    const std::array<int, 4> winnings = FlyGame::_instance->Winnings();
+    text_Result->Value(
+        collected ? NamedText("FlyGame_Doubled")
+                  : Replace(NamedText("FlyGame_Rings"), "&", std::to_string(TargetManager::_instance->triggerSize)));
     for (size_t kind = 0; kind < winnings.size(); ++kind) {
         icons[kind]->Active(winnings[kind] > 0);
         text_Counts[kind]->Value(kind <= FlyReward::kGems ? Amount(winnings[kind]) : std::to_string(winnings[kind]));
     }
     const bool won = winnings != std::array<int, 4>{};
     nothingWon->Active(!won);
-    button_Double->Interactable(won && AdManager::_instance()->IsRewardedAdReady());
-    if (won) AdManager::Report(UXMEventType::广告模块_广告按钮展示, kPlacement);
+    const bool offered = won && !collected;
+    button_Double->Interactable(offered && AdManager::_instance()->IsRewardedAdReady());
+    if (offered) AdManager::Report(UXMEventType::广告模块_广告按钮展示, kPlacement);
 }
 
 void FlyGamePanel::AskForVideo() {
@@ -78,9 +80,9 @@ void FlyGamePanel::AskForVideo() {
 void FlyGamePanel::RewardVideoComplete(VideoAdEnum placement) {
     if (placement != kPlacement || !endPanel->ActiveInScene()) return;
     FlyGame::_instance->AddDouble();
+    const std::array<int, 4> paid = FlyGame::_instance->Winnings();
     FlyGame::_instance->AddGift();
-    ShowEndPanel();
-    text_Result->Value(NamedText("FlyGame_Doubled"));
+    ShowEndPanel(paid, true);
 }
 
 void FlyGamePanel::TryAgain() {

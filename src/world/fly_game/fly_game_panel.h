@@ -22,7 +22,8 @@ private:
     void ChangeStatus(FlyStatus status);
     void ChangeScores() { ShowCounters(FlyGame::_instance->Winnings()); }
     void ShowCounters(std::array<int, 4> counts);
-    void ShowEndPanel();
+    /// What the play won, or after a doubling what it paid, which no longer waits for a choice.
+    void ShowEndPanel(std::array<int, 4> winnings, bool collected = false);
     void AskForVideo();
     void RewardVideoComplete(VideoAdEnum placement);
     void TryAgain();
