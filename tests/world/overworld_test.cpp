@@ -283,6 +283,19 @@ TEST_F(OverworldTest, AnEarnerComesWithHisBossAndPaysForFourHoursAtMost) {
     ASSERT_TRUE(Approach(
         spot, [&] { return From(spot) < 1; }, 3));
     EXPECT_THAT(claims(), testing::ElementsAre(4800)) << "nothing more so soon";
+
+    // The clock set back a year: he counts afresh from then, never below nothing.
+    Quit();
+    options.now = options.now.AddSeconds(-365 * 24 * 3600);
+    Prepare([] { SetInfo::PortalOpend(true); });
+    StartPlaying();
+    ASSERT_TRUE(TakePortalBack());
+    ASSERT_TRUE(WalkTo(beside));
+    EXPECT_GE(earner()->earnings_Curry, 0);
+    EXPECT_FALSE(Shows(":-")) << "a time below nothing";
+    Drive().Away(3600);
+    Wait(1);
+    EXPECT_TRUE(Shows("01:00:"));
 }
 
 TEST_F(OverworldTest, AnEarnersEntranceNeverLetsTheFightGoOnUnderAPanel) {

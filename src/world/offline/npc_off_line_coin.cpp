@@ -92,6 +92,11 @@ int NPCOffLineCoin::GetOfflineTimeToInt() const {
 }
 
 void NPCOffLineCoin::UpdateTimer() {
+    // A clock set back before the last claim would count below nothing: the time away starts again from now.
+    if (GetOfflineTimeToInt() < 0) {
+        lastTime = Clock::Now();
+        SavedAt<DateTime>{SavedKey()}(lastTime);
+    }
     const int t = std::min(GetOfflineTimeToInt(), maxTimeLength);
     earnings_Curry = ToInt(earnings_Size * float(t) / 60 / 60);
     OnEarningsChanged(t, earnings_Curry);
