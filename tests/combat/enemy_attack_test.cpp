@@ -84,5 +84,29 @@ TEST_F(EnemyShotTest, ShotsThatAreLaidOutWaitForTheirLaunchAndGoWithTheirShooter
     EXPECT_FALSE(laidOut());
 }
 
+TEST_F(EnemyShotTest, ADeathLeavesTheShotsOfItsKindInFlightAndTheLastOneTakesThemAlong) {
+    EnterArena();
+    GMLevelPanel::invincible = true;
+    const Ref<Enemy> shooter = Stage(1002, 14)->enemy, other = Stage(1002, -14)->enemy;
+    const auto inFlight = []() -> Ref<EnemyBullet> {
+        for (Ref<EnemyBullet> shot : SceneRoot().GetAllInChildren<EnemyBullet>())
+            if (shot->Owner().ActiveInScene()) return shot;
+        return {};
+    };
+    Drive().Place(Centre() + kForward * 8.0f);
+    ASSERT_TRUE(WaitUntil([&] { return bool(inFlight()); }, 8));
+    const Ref<EnemyBullet> shot = inFlight();
+    Drive().Place(Centre() + Vec3(12, 0, -4));  // out of its way, and of the next room with shooters of this kind
+
+    // The body goes back to the pool 3 s after the death, and its weapon with it.
+    other->SecKill();
+    Wait(3.5f);
+    EXPECT_TRUE(shot && shot->Owner().ActiveInScene());
+
+    shooter->SecKill();
+    Wait(3.5f);
+    EXPECT_FALSE(shot);
+}
+
 }  // namespace
 }  // namespace talvor

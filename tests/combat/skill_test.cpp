@@ -209,6 +209,21 @@ TEST_F(SkillTest, TheSpiritWhirlsAndAVideoHalvesItsCoolDown) {
     EXPECT_EQ(TalvorSpiritManager::_instance->coolSpeed, 2);
 }
 
+TEST_F(SkillTest, TheSpiritsBonusIsKeptFromTheMomentTheVideoPays) {
+    Prepare([] { SetInfo::CanFlying(true); });
+    EnterArena();
+    Tap("GamePanel/Skills/Spirit/Button");
+    Tap("GamePanel/Skills/SpiritOffer/Window/Body/Watch");
+    ASSERT_TRUE(WaitUntil([] { return TalvorSpiritManager::_instance->duration() > 0; }, 10));
+    // Under a panel the bonus does not run down, so no second of it passes before the game is left.
+    Tap("GamePanel/Bt_Group/Button_Bag");
+    Wait(3);
+    EXPECT_EQ(TalvorSpiritManager::_instance->duration(), 300);
+    Restart();
+    EXPECT_NEAR(TalvorSpiritManager::_instance->duration(), 300, 5);
+    EXPECT_EQ(TalvorSpiritManager::_instance->coolSpeed, 2);
+}
+
 TEST_F(SkillTest, EachPetKillsWithAllItsShots) {
     EnterArena();
     GMLevelPanel::invincible = true;

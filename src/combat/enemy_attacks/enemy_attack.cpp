@@ -11,8 +11,14 @@ Ref<Object> EnemyAttack::TakeProjectile(Asset<Template> from, Vec3 position, Qua
     return GameObjectPool::instance->CreateObject(from->Name(), from, position, rotation);
 }
 
-void EnemyAttack::ClearProjectiles(Asset<Template> from) {
-    if (from && GameObjectPool::instance) GameObjectPool::instance->Clear(from->Name());
+void EnemyAttack::Throws(Asset<Template> projectile) {
+    if (projectile) ++throwers_[projectile->Name()];
+    const Asset<Template> last = std::exchange(thrown_, projectile);
+    if (!last) return;
+    const auto found = throwers_.find(last->Name());
+    if (found == throwers_.end() || --found->second > 0) return;
+    throwers_.erase(found);
+    if (GameObjectPool::instance) GameObjectPool::instance->Clear(last->Name());
 }
 
 void Replay(Ref<Object> effect) {

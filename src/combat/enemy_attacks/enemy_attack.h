@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/prelude.h"
 
 namespace talvor {
@@ -18,10 +20,18 @@ protected:
     /// A shorter path in an enemy record stands for the weapon's own projectile.
     static bool NamesProjectile(std::string_view path) { return path.size() >= 10; }
     static Ref<Object> TakeProjectile(Asset<Template> from, Vec3 position, Quat rotation = {});
-    /// Empties the pool of that projectile.
-    static void ClearProjectiles(Asset<Template> from);
+    /// The projectile that it takes from the pool from now on. The pool lets that projectile go once no weapon throws
+    /// it any more: not when one of several goes, for the shots that the others have in flight would go with it.
+    void Throws(Asset<Template> projectile);
+    void OnDestroy() override { Throws({}); }
 
     Object& Wielder() const { return *Owner().Parent(); }
+
+private:
+    Asset<Template> thrown_;
+    /// How many weapons throw each projectile, by its key in the pool.
+    static inline std::map<std::string, int, std::less<>> throwers_;
+    RUN_STATICS(throwers_);
 };
 
 /// Starts an effect that plays whenever its object is switched on. An empty handle is passed over.

@@ -7,7 +7,9 @@ namespace talvor {
 ENGINE_COMPONENT(EnemyAttackDrop);
 
 void EnemyAttackDrop::Init(const std::string& path, float /*h*/, float /*d*/) {
-    if (NamesProjectile(path)) prefab = Load<Template>(path);
+    if (!NamesProjectile(path)) return;
+    prefab = Load<Template>(path);
+    Throws(prefab);
 }
 
 void EnemyAttackDrop::Fire(int64_t dam, float waitTime) {

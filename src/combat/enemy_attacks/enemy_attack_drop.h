@@ -18,7 +18,7 @@ public:
     FIELDS(prefab, bulletSize, bulletDistance, minusAngle);
 
 private:
-    void OnDestroy() override { ClearProjectiles(prefab); }
+    void OnCreate() override { Throws(prefab); }
 };
 
 }  // namespace talvor

@@ -21,7 +21,7 @@ public:
     FIELDS(prefab, bulletSize, bulletDistance, addHeight, waitTimer, minusAngle);
 
 private:
-    void OnDestroy() override { ClearProjectiles(prefab); }
+    void OnCreate() override { Throws(prefab); }
     Routine Shoot(int64_t attack, float warning);
 
     std::vector<Ref<Object>> lasers_;

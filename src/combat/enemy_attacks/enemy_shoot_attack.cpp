@@ -18,6 +18,7 @@ void EnemyShootAttack::Init(const std::string& path, float h, float d) {
     addHeight = h;
     distance = d;
     bulletPrefab = Load<Template>(path);
+    Throws(bulletPrefab);
     waitLong = bulletPrefab->Name().find("_Ci_") != std::string::npos;
     minusTime = Owner().Name().find("8") != std::string::npos;
 }

@@ -37,7 +37,7 @@ public:
            _Line, lineWidth, LinePrefab, waitLong, minusTime, gather);
 
 private:
-    void OnDestroy() override { ClearProjectiles(bulletPrefab); }
+    void OnCreate() override { Throws(bulletPrefab); }
     /// From the middle of the fan, in places.
     float Offset(int index) const { return float(index) - float(size - 1) / 2; }
     void DrawLines();

@@ -100,7 +100,7 @@ void TalvorSpiritManager::duration(int seconds) {
 
 void TalvorSpiritManager::AddSpeed(int tim) {
     coolSpeed = std::max(coolSpeed, kBonusSpeed);
-    _duration = SaturatingAdd(_duration, tim);
+    duration(SaturatingAdd(_duration, tim));  // Saved now: under a panel no second of play would save it.
 }
 
 void TalvorSpiritManager::CutTime() {

@@ -55,7 +55,7 @@ public:
 
     int duration() const { return _duration; }
     void duration(int seconds);
-    /// Adds bonus seconds, which are saved with the next second of play.
+    /// Adds bonus seconds, and saves them.
     void AddSpeed(int tim);
     bool CanPlay() const;
     /// Starts the cool-down.
