@@ -12,6 +12,7 @@
 #include "core/util/mlog.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -93,12 +94,14 @@ void GamePanel::OnPause() {
     if (const Status status = std::exchange(GameManager::instance->mStatus, Status::loading); status != Status::loading)
         last = status;
     Joystick::ActiveJoystick(false);
+    for (const Ref<OpacityGroup>& aside : asides) aside->alpha = 0;
 }
 
 void GamePanel::OnResume() {
     const bool flew = std::exchange(last, Status::playing) == Status::flying;
     GameManager::instance->mStatus = flew ? Status::flying : Status::playing;
     Joystick::ActiveJoystick(true);
+    for (const Ref<OpacityGroup>& aside : asides) aside->alpha = 1;
     GameManager::shopPath = ShopPath::none;
     if (SetInfo::Shop_VIP()) button_vip->Owner().Active(false);
 }
