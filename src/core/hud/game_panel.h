@@ -34,6 +34,7 @@ private:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void WireDeveloperControls();
     void Hide();
 
@@ -70,6 +71,8 @@ private:
 
     std::deque<Arrival> arrivals_;
     bool hideUI = false;
+    bool covered_ = false;
+    std::vector<Ref<Object>> windows_;  ///< Its own, such as the blade spirit's offer: the asides give way to them too.
     GameManager::GameStatus last = GameManager::GameStatus::playing;  ///< From before it was covered.
 };
 
