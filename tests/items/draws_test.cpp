@@ -152,8 +152,10 @@ TEST_F(DrawsTest, EachBoxTakesItsPriceAndFillsTheSavedBag) {
 
 TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
     constexpr float kMargin = 24, kSlack = 0.5f;
-    constexpr float kNamesApart = 8;   // Long Thai and German names ran into each other in the row of four.
-    constexpr float kMostUnder = 200;  // The stage and its button take a tall screen down to the thumb.
+    constexpr float kNamesApart = 8;         // Long Thai and German names ran into each other in the row of four.
+    constexpr float kMostUnder = 200;        // The stage and its button take a tall screen down to the thumb.
+    constexpr float kRimApart = 20;          // The outer pieces of the row of four stood 7 from the rim at 1680 high.
+    constexpr float kMostBetweenRows = 100;  // Some 140 units of rays lay between the rows at 1680 high.
     for (int height : {960, 1280, 1680}) {
         options.height = height;
         Prepare([] { SetInfo::Guide_Level(2); });
@@ -169,13 +171,26 @@ TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
         EXPECT_LE(stage.max.y, Screen::Height() - kMargin + kSlack) << height;
         EXPECT_LE(area("Continue").max.y, stage.min.y) << height << ": the button under the stage";
         EXPECT_LT(area("Continue").min.y, kMostUnder) << height << ": an empty band under the button";
-        std::vector<Area> names;
+        std::vector<Area> names, pieces;
         for (int i = 0; i < 10; ++i) {
             for (const std::string part : {"", "/Text"}) {
-                const Area piece = area(fmt::format("Several/Cell{}{}", i, part));
+                const Area piece = area(fmt::format("Several/Spot{}/Cell{}{}", i, i, part));
                 EXPECT_EQ(piece.Within(stage), piece) << height << ": cell " << i << part << " on the stage";
             }
-            names.push_back(area(fmt::format("Several/Cell{}/Text", i)));
+            const Area piece = area(fmt::format("Several/Spot{}/Cell{}", i, i));
+            EXPECT_GE(piece.min.x - stage.min.x, kRimApart) << height << ": cell " << i << " by the rim";
+            EXPECT_GE(stage.max.x - piece.max.x, kRimApart) << height << ": cell " << i << " by the rim";
+            names.push_back(area(fmt::format("Several/Spot{}/Cell{}/Text", i, i)));
+            pieces.push_back(piece);
+        }
+        // Each row's names end a little above the pieces of the row below.
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            float below = -1e9f;
+            for (const Area& piece : pieces)
+                if (piece.max.y < names[i].min.y) below = std::max(below, piece.max.y);
+            if (below > -1e9f) {
+                EXPECT_LE(names[i].min.y - below, kMostBetweenRows) << height << ": under " << i;
+            }
         }
         for (size_t i = 0; i < names.size(); ++i) {
             const Area around{names[i].min - Vec2(kNamesApart, 0), names[i].max + Vec2(kNamesApart, 0)};

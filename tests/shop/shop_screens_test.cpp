@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "engine/ui/inspection.h"
@@ -310,6 +312,28 @@ TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
     // Each video's end is reported with the bubble's code for its gift, and whether it was watched.
     for (const char* video : {"5,0,1,[0-9.]+,0", "5,0,1,[0-9.]+,1", "4,0,1,[0-9.]+,0", "4,0,1,[0-9.]+,1"})
         EXPECT_THAT(Events(), testing::ContainsRegex(fmt::format(R"("ad_end","args":\["{}"])", video)));
+}
+
+TEST_F(ShopScreensTest, AWindowOverHomeHasNoControlOfTheHudBesideItsCloseButton) {
+    // The close button stood on the Map or the Shop button of the column at the right, and the veil only dimmed it.
+    for (int height : {960, 1280, 1680}) {
+        options.height = height;
+        StartPlaying();
+        ASSERT_NO_FATAL_FAILURE(OpenSignIn());
+        const Area close = FindInInterface("SignInPanel/Window/Close")->Get<Rect>()->ScreenArea();
+        const Area around{close.min - Vec2(12), close.max + Vec2(12)};
+        for (const InterfaceItem& item : ListInterface())
+            if (item.path.starts_with("GamePanel") && (item.object->Get<Button>() || !item.text.empty())) {
+                EXPECT_TRUE(item.area.Within(around).Empty()) << height << ": " << item.path;
+            }
+        Tap("SignInPanel/Window/Close");
+        Tap("GamePanel/Bt_Group/Button_Map");
+        EXPECT_EQ(TopPanel(), "MapPanel") << height << ": the column is back";
+        Quit();
+        // A first run for the next height, whose keeper of the calendar is there.
+        std::filesystem::remove_all(options.saveDir);
+        std::filesystem::create_directory(options.saveDir);
+    }
 }
 
 TEST_F(ShopScreensTest, AWeekOfSignInsWithAMissedDayMadeUp) {

@@ -6,6 +6,7 @@
 #include "core/util/mlog.h"
 #include "engine/scene/system.h"
 #include "engine/ui/element.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "world/map/map_manager.h"
@@ -17,6 +18,8 @@ constexpr size_t kSpareBars = 2;
 constexpr float kSmallNumber = 0.5f, kLargeNumber = 0.8f;
 constexpr float kAboveHero = 2, kAboveVictim = 5;
 constexpr float kFadeSeconds = 0.12f;
+// What floats keeps one gap from the HUD's controls: a name that stands against a button reads as its label.
+constexpr float kClearance = 12;
 // The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
 constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
@@ -65,6 +68,18 @@ Area Union(const Area& a, const Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// What a control shows: its rectangle and the pictures beside it, such as a red dot or a badge, one gap wider.
+Area Sheltered(const Rect& control) {
+    Area area = control.ScreenArea();
+    const Object& owner = control.Owner();
+    for (int i = 0; i < owner.ChildCount(); ++i) {
+        const Object& part = owner.Child(i);
+        if (!part.ActiveInScene() || part.Scale().x <= 0 || !part.Get<Image>()) continue;
+        if (const Ref<Rect> rect = part.Get<Rect>()) area = Union(area, rect->ScreenArea());
+    }
+    return area.Grown(kClearance);
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(BarManager);
@@ -97,7 +112,7 @@ void BarManager::FadeUnderControls() {
         controls.clear();
         for (const Ref<Rect>& control : clearOf)
             if (control && control->Owner().ActiveInScene() && control->Owner().Scale().x > 0)
-                controls.push_back(control->ScreenArea());
+                controls.push_back(Sheltered(*control));
     }
     const float step = Clock::Delta() * kFramesBetweenFades / kFadeSeconds;
     const auto fade = [&](Object& item) {

@@ -19,8 +19,8 @@ class Crit;
 
 /// The layer of the canvas that floats over the world: life bars, name labels and rising numbers. It hands them out
 /// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves. Whatever
-/// would slip under one of the HUD's controls fades out there, but for the hero's bar and the sky's boss bar, which
-/// have places of their own.
+/// would slip under one of the HUD's controls, or stand against one, fades out there, but for the hero's bar and the
+/// sky's boss bar, which have places of their own.
 class BarManager : public Behaviour {
 public:
     static inline Ref<BarManager> _instance;

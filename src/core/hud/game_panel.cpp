@@ -2,6 +2,7 @@
 
 #include "combat/control/joystick.h"
 #include "combat/hero/player_controller.h"
+#include "combat/skills/talvor_skill_button.h"
 #include "core/bars/bar_manager.h"
 #include "core/panels/dialog_panel.h"
 #include "core/panels/ui_manager.h"
@@ -12,6 +13,7 @@
 #include "core/util/mlog.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -60,6 +62,8 @@ void GamePanel::OnFirstFrame() {
                                     Owner().Find("Hero")->Get<Rect>()};
     for (const Ref<Button>& button : Owner().GetAllInChildren<Button>(true)) controls.push_back(button->Get<Rect>());
     BarManager::_instance->KeepClearOf(std::move(controls));
+    for (const Ref<TalvorSkillButton>& spirit : Owner().GetAllInChildren<TalvorSkillButton>(true))
+        windows_.push_back(spirit->panel);
 
     button_Bag->OnClick.Add([] { OpenWithClick(UIPanelType::EquPanel); });
     button_Skill->OnClick.Add([] { OpenWithClick(UIPanelType::SkillPanel); });
@@ -93,12 +97,23 @@ void GamePanel::OnPause() {
     if (const Status status = std::exchange(GameManager::instance->mStatus, Status::loading); status != Status::loading)
         last = status;
     Joystick::ActiveJoystick(false);
+    covered_ = true;
+    OnFrame();
+}
+
+void GamePanel::OnFrame() {
+    const bool away = covered_ || std::ranges::any_of(windows_, [](const Ref<Object>& window) {
+                          return window && window->ActiveInScene();
+                      });
+    for (const Ref<OpacityGroup>& aside : asides) aside->alpha = away ? 0 : 1;
 }
 
 void GamePanel::OnResume() {
     const bool flew = std::exchange(last, Status::playing) == Status::flying;
     GameManager::instance->mStatus = flew ? Status::flying : Status::playing;
     Joystick::ActiveJoystick(true);
+    covered_ = false;
+    OnFrame();
     GameManager::shopPath = ShopPath::none;
     if (SetInfo::Shop_VIP()) button_vip->Owner().Active(false);
 }

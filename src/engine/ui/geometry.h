@@ -17,6 +17,8 @@ struct Area {
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// Larger by that much on every side.
+    Area Grown(float by) const { return {min - Vec2(by), max + Vec2(by)}; }
     bool operator==(const Area&) const = default;
 };
 
