@@ -6,6 +6,7 @@
 #include "core/bars/bar_manager.h"
 #include "core/text/language_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/input.h"
 #include "engine/ui/element.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -139,6 +140,22 @@ TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
     Wait(2);
     EXPECT_EQ(Label("Ring Flight"), 1.0f);
     EXPECT_TRUE(Shows("Ring Flight"));
+}
+
+TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
+    Begin(2);
+    // At the start the hatchery's keeper stands at the left edge; the names of characters off the screen stay off it.
+    Wait(1);
+    int seen = 0;
+    for (const Object* label : FindObject("NPCNameRoot")->Children())
+        if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && !name->Value().empty()) {
+            const Area area = label->Get<Rect>()->ScreenArea();
+            if (area.max.x < 0 || area.min.x > engine::Screen::Width()) continue;
+            ++seen;
+            EXPECT_GE(area.min.x, 0) << name->Value();
+            EXPECT_LE(area.max.x, engine::Screen::Width()) << name->Value();
+        }
+    EXPECT_GT(seen, 3);
 }
 
 TEST_F(HubTest, AGateOpensAtALevelUpAndDotsFollowWhatCanBeDone) {

@@ -4,6 +4,7 @@
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
 #include "core/util/mlog.h"
+#include "engine/scene/input.h"
 #include "engine/scene/system.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -194,6 +195,16 @@ Ref<Rect> BarManager::getNpcName(const std::string& name) {
     label->color = locked ? kGrey : kWhite;
     label->outlineColor = locked ? kWhite : kOutlineInk;
     return label->Frame();
+}
+
+Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
+    constexpr float kEdge = 6;
+    const float width = Screen::Width();
+    const Ref<Text> text = name.Owner().Get<Text>();
+    const float half = (text ? text->PreferredWidth() : name.Width()) / 2 + kEdge;
+    if (point.x < -half || point.x > width + half) return point;
+    const float x = 2 * half >= width ? width / 2 : std::clamp(point.x, half, width - half);
+    return {x, point.y, point.z};
 }
 
 void BarManager::ReBack(LifeBar& bar) {

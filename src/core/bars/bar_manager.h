@@ -36,6 +36,8 @@ public:
     Ref<OfflineBar> GetOffLineBar();
     /// A label, whose object also has the `Text`. One that names a level ("Lv") is grey.
     Ref<Rect> getNpcName(const std::string& name);
+    /// Where a name over that point of the screen stands: whole within the screen's sides once any of it would show.
+    static Vec3 NameAt(const Rect& name, Vec3 point);
 
     /// The HUD's controls, which nothing floats under. Each new HUD gives its own.
     void KeepClearOf(std::vector<Ref<Rect>> controls) { clearOf = std::move(controls); }

@@ -59,7 +59,8 @@ void NPCPet::ShowName() {
 }
 
 void NPCPet::OnLateFrame() {
-    nemaLabel->Owner().Position(Camera::Main()->WorldToScreen(Position() + kUp * kLabelHeight));
+    nemaLabel->Owner().Position(
+        BarManager::NameAt(*nemaLabel, Camera::Main()->WorldToScreen(Position() + kUp * kLabelHeight)));
 }
 
 void NPCPet::ShowLabel(bool shown) const {

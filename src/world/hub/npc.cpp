@@ -51,7 +51,7 @@ void NamedNPC::OnDisable() {
 }
 
 void NamedNPC::OnLateFrame() {
-    if (nemaLabel) nemaLabel->Position(LabelOnScreen());
+    if (nemaLabel) nemaLabel->Position(BarManager::NameAt(*nemaLabel, LabelOnScreen()));
 }
 
 void NamedNPC::Label(const std::string& text) {
@@ -172,7 +172,7 @@ void NamedPlace::OnFirstFrame() {
 void NamedPlace::OnLateFrame() {
     if (!nemaLabel) return;
     UpdateNamePos();  // The portal moves between home and the sky.
-    nemaLabel->Position(Owner().WorldScale().x > 0 ? LabelOnScreen(range) : kOffScreen);
+    nemaLabel->Position(Owner().WorldScale().x > 0 ? BarManager::NameAt(*nemaLabel, LabelOnScreen(range)) : kOffScreen);
 }
 
 void NamedPlace::ShowName() {
