@@ -95,24 +95,27 @@ protected:
         }
         return true;
     }
+    /// He wears a weapon, walks there and fells the boss.
+    void FellTheBoss() {
+        Prepare([] {
+            SetInfo::Coin_Free(5000);
+            SetInfo::Attack(3e5f);
+            SetInfo::HP_Max(100'000'000);
+        });
+        StartPlaying();
+        Tap("GamePanel/Bt_Group/Button_Bag");
+        Wait(0.5f);
+        Tap("EquPanel/Body/Scroll/Content/Equipment/Cell0");
+        Wait(0.5f);
+        Tap("EquiMsgPanel/Card/Window/Buttons/Equip");
+        while (TopPanel() != "GamePanel") Back();
+        ASSERT_TRUE(WalkToTheBoss());
+        ASSERT_TRUE(Approach(Point().Position(), [] { return !Countdown().empty(); }));
+    }
 };
 
 TEST_F(FirstBossTest, ItsCountdownGoesOnAcrossARestartUntilItComesBack) {
-    Prepare([] {
-        SetInfo::Coin_Free(5000);
-        SetInfo::Attack(3e5f);
-        SetInfo::HP_Max(100'000'000);
-    });
-    StartPlaying();
-    Tap("GamePanel/Bt_Group/Button_Bag");
-    Wait(0.5f);
-    Tap("EquPanel/Body/Scroll/Content/Equipment/Cell0");
-    Wait(0.5f);
-    Tap("EquiMsgPanel/Card/Window/Buttons/Equip");
-    while (TopPanel() != "GamePanel") Back();
-
-    ASSERT_TRUE(WalkToTheBoss());
-    ASSERT_TRUE(Approach(Point().Position(), [] { return !Countdown().empty(); }));
+    ASSERT_NO_FATAL_FAILURE(FellTheBoss());
     EXPECT_LT(SetInfo::Coin_Count(), 5000) << "he paid for two bridges";
     EXPECT_EQ(Countdown(), "Next Boss\r\n05:00");
     Wait(10);
@@ -127,6 +130,17 @@ TEST_F(FirstBossTest, ItsCountdownGoesOnAcrossARestartUntilItComesBack) {
     EXPECT_FALSE(Point().enemy);
     ASSERT_TRUE(WaitUntil([] { return bool(Point().enemy); }, float(left + 2)));
     EXPECT_EQ(Countdown(), "");
+}
+
+TEST_F(FirstBossTest, AClockSetBackBeforeItsFallStartsItsWaitAgain) {
+    ASSERT_NO_FATAL_FAILURE(FellTheBoss());
+    Quit();
+    options.now = options.now.AddSeconds(-365 * 86'400);
+    Prepare([] {});
+    StartPlaying();
+    ASSERT_TRUE(WalkToTheBoss());
+    EXPECT_EQ(Countdown(), "Next Boss\r\n05:00") << "not a year";
+    ASSERT_TRUE(WaitUntil([] { return bool(Point().enemy); }, float(Point().reLifeTimer + 2)));
 }
 
 }  // namespace

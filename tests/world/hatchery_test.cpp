@@ -90,6 +90,13 @@ TEST_F(HatcheryTest, AVideoAndTheTimeWithTheGameClosedBothCount) {
     StartPlaying();
     ASSERT_NO_FATAL_FAILURE(Visit());
     EXPECT_THAT(Time(), StartsWith("09:"));
+
+    // The clock set back a year keeps what has hatched so far, and no more.
+    Quit();
+    options.now = options.now.AddSeconds(-365 * 86'400);
+    StartPlaying();
+    ASSERT_NO_FATAL_FAILURE(Visit());
+    EXPECT_THAT(Time(), StartsWith("09:"));
 }
 
 TEST_F(HatcheryTest, AFourthEggStaysInTheBag) {

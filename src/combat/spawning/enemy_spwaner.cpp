@@ -192,6 +192,11 @@ void EnemySpwaner::OnFocus(bool focused) {
 
 void EnemySpwaner::CatchUp() {
     if (HasEnemy()) return;
+    // A clock set back before its fall would make it wait that much longer: the wait starts again from now.
+    if (IsBoss() && GetOfflineTimeToInt() < 0) {
+        DeathTime(dropID)(Clock::Now());
+        return StartCountdown(reLifeTimer);
+    }
     const int passed = GetOfflineTimeToInt();
     const bool counting = passed != 0 || IsInvoking(&EnemySpwaner::ChickTimer);
     if (counting && passed < reLifeTimer)

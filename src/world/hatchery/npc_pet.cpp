@@ -46,6 +46,9 @@ void NPCPet::OnFirstFrame() {
     for (int i = 0; i < kNests; ++i) {
         SpwanPet& nest = spwanPets.spwanPets[i];
         if (!nest.HasEgg()) continue;
+        // With the clock set back before its start, it keeps the progress it last saved and counts on from now.
+        if (!nest.finished() && SecondsSinceStart(nest) < 0)
+            nest.startTime = Clock::Now().AddSeconds(-double(nest.curryTime)).ticks;
         if (!nest.finished()) nest.curryTime = SecondsSinceStart(nest);
         PlaceEgg(i);
     }
