@@ -168,6 +168,11 @@ TEST_F(TimeManagerTest, CoolDownsFollowTheWallClockAcrossRestarts) {
         EXPECT_EQ(TimeManager::FreeBox_1(), c.bigBox) << c.after;
     }
     EXPECT_EQ(TimeManager::GetOfflineTimeToInt(Clock::Now().AddSeconds(-90.9)), 90);
+    // A year back: the wait starts again then, not a year later.
+    Clock::Now(claimed.AddSeconds(-365 * 86'400));
+    EXPECT_FALSE(TimeManager::FreeCoin());
+    Clock::Now(Clock::Now().AddSeconds(60));
+    EXPECT_TRUE(TimeManager::FreeCoin());
 
     for (int claim = 2; claim <= 5; ++claim) TimeManager::ResetFreeCoin();
     Restart(3600);

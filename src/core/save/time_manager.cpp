@@ -12,6 +12,9 @@ struct CoolDown {
 
     DateTime Last() const { return claimed.Or(Clock::Now()); }
     bool Ready() const {
+        // A clock set back before the claim would keep it waiting that much longer: the wait starts again (a second
+        // back, since no time at all stands for a claim never made).
+        if (TimeManager::GetOfflineTimeToInt(Last()) < 0) claimed(Clock::Now().AddSeconds(-1));
         const int elapsed = TimeManager::GetOfflineTimeToInt(Last());
         return elapsed >= seconds || elapsed == 0;
     }
