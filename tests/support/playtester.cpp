@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "app/driver.h"
 #include "combat/enemy/enemy.h"
@@ -52,8 +53,6 @@ ENGINE_COMPONENT(FrameWatch);
 constexpr Vec2 kThumb{360, 300};
 constexpr float kStick = 120;
 constexpr float kTurnSeconds = 0.2f;
-/// Blows further apart than this are two.
-constexpr double kBlowApart = 0.3;
 /// He passes a boss or elite at least this far off, beyond its notice and his pets' reach, going round by the rim of
 /// the floor, this far from the room's middle (between the town portals and the walls), a step of this angle at a time.
 constexpr float kShunBoss = 17, kRim = 20.5f, kRimStep = 0.4f;
@@ -417,21 +416,30 @@ void Playtester::WatchBosses() {
 }
 
 void Playtester::Measure() {
-    // A volley is a look at the field in which new blades are in flight.
-    std::vector<Ref<Object>> blades;
-    for (const Ref<Talvor>& blade : SceneRoot().GetAllInChildren<Talvor>())
-        if (blade->Owner().ActiveInScene()) blades.push_back(blade->Owner());
-    const bool volley = std::ranges::any_of(
-        blades, [&](const Ref<Object>& blade) { return std::ranges::find(blades_, blade) == blades_.end(); });
+    // A volley is a throw: the blades that set out in one frame. A foe struck by the blades of one throw, once or
+    // again and again as a glaive circles the pack, has taken one volley, whatever other throws flew meanwhile.
+    std::vector<Blade> blades;
+    bool setOut = false;
+    for (const Ref<Talvor>& blade : SceneRoot().GetAllInChildren<Talvor>()) {
+        if (!blade->Owner().ActiveInScene()) continue;
+        const Ref<Object> body(blade->Owner());
+        const auto known = std::ranges::find(blades_, body, &Blade::body);
+        if (known == blades_.end() && !std::exchange(setOut, true)) ++flights_;
+        blades.push_back({body, known == blades_.end() ? flights_ : known->flight, body->Position()});
+    }
     // The blades that orbit him are never new: each darts off by itself, and a round of them all is his volley.
     const auto orbiting =
         std::ranges::count_if(SceneRoot().GetAllInChildren<TalvorFlier>(),
                               [](const Ref<TalvorFlier>& flier) { return flier->Owner().ActiveInScene(); });
     // A blade may be gone in the frame of its blow, so they are looked for where they were as well as where they are.
-    std::vector<Vec3> spots = std::exchange(bladeSpots_, {});
-    for (const Ref<Object>& blade : blades) bladeSpots_.push_back(blade->Position());
-    spots.insert(spots.end(), bladeSpots_.begin(), bladeSpots_.end());
-    blades_ = std::move(blades);
+    std::vector<Blade> seen = std::exchange(blades_, blades);
+    seen.insert(seen.end(), blades.begin(), blades.end());
+    const auto throwsAt = [&](const Object& foe) {
+        std::set<int> near;
+        for (const Blade& blade : seen)
+            if (Flat(blade.at, foe.Position()) < kBladeReach) near.insert(blade.flight);
+        return near;
+    };
     if (arrivals_.empty() || arrivals_.back().room == 0) return;
     Arrival& arrival = arrivals_.back();
     const auto dead = [](const Ref<Object>& foe) { return !foe || !foe->Get<Enemy>() || foe->Get<Enemy>()->isDie; };
@@ -439,24 +447,15 @@ void Playtester::Measure() {
         if (dead(normal_.foe)) {
             arrival.volleys = std::exchange(normal_, {}).volleys;
         } else {
-            // A blow after blades have set out, or after a pause, begins a volley.
-            if (volley) normal_.hurt = false;
             // Only his blades' blows count: the pets' shots, poison and the skills hurt it too.
             const int64_t health = normal_.foe->Get<Enemy>()->curryHP;
-            const bool bladed = std::ranges::any_of(
-                spots, [&](Vec3 spot) { return Flat(spot, normal_.foe->Position()) < kBladeReach; });
-            if (health < std::exchange(normal_.health, health) && bladed) {
-                // A glaive circles the pack, striking each foe again and again in one flight: while a blade of the
-                // last blow is still in flight, a pause does not end the volley.
-                const bool flying = std::ranges::any_of(normal_.flight, [&](const Ref<Object>& blade) {
-                    return std::ranges::find(blades_, blade) != blades_.end();
-                });
+            const std::set<int> struck = throwsAt(*normal_.foe);
+            if (health < std::exchange(normal_.health, health) && !struck.empty()) {
                 if (orbiting > 0)
                     normal_.volleys = int((++normal_.strikes + orbiting - 1) / orbiting);
-                else if (!std::exchange(normal_.hurt, true) || (Seconds() - normal_.hit > kBlowApart && !flying))
+                else if (std::ranges::any_of(struck, [&](int flight) { return !normal_.flights.contains(flight); }))
                     ++normal_.volleys;
-                normal_.hit = Seconds();
-                normal_.flight = blades_;
+                normal_.flights.insert(struck.begin(), struck.end());
             }
         }
     }
@@ -468,8 +467,11 @@ void Playtester::Measure() {
         if (!foe || foe->isDie || foe->curryHP >= foe->hp || foe->GetEnemyType() != EnemyType::def ||
             RoomOfPoint(foe->startpos) != arrival.room)
             continue;
-        normal_ = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, true,
-                   Seconds(),          0, blades_};  // The volley that hurt it.
+        // The throw that hurt it, or any in flight if none is beside it.
+        std::set<int> flights = throwsAt(*body);
+        if (flights.empty())
+            for (const Blade& blade : blades_) flights.insert(blade.flight);
+        normal_ = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, 0, std::move(flights)};
         break;
     }
 }

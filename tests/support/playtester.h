@@ -123,11 +123,15 @@ private:
         Ref<Object> foe;
         int volleys = 0;
         double since = 0;
-        int64_t health = 0;               ///< The foe's, as last seen.
-        bool hurt = true;                 ///< In this volley.
-        double hit = 0;                   ///< When it was last hurt.
-        int strikes = 0;                  ///< By the blades that orbit him.
-        std::vector<Ref<Object>> flight;  ///< The blades in flight at its last blow.
+        int64_t health = 0;     ///< The foe's, as last seen.
+        int strikes = 0;        ///< By the blades that orbit him.
+        std::set<int> flights;  ///< The throws whose blades have struck it.
+    };
+    /// A blade in flight, the throw it set out in, and where it is.
+    struct Blade {
+        Ref<Object> body;
+        int flight = 0;
+        Vec3 at;
     };
 
     Driver& drive_;
@@ -152,8 +156,8 @@ private:
     int64_t heroHealth_ = 0;  ///< At the last frame.
     void WatchHarm();
     std::string Fallen() const;
-    std::vector<Ref<Object>> blades_;  ///< In flight at the last turn.
-    std::vector<Vec3> bladeSpots_;     ///< Where they were then.
+    std::vector<Blade> blades_;  ///< In flight at the last frame.
+    int flights_ = 0;            ///< Throws so far.
     std::vector<double> levelUps_;
     double slowestSeen_ = 0;
     int level_ = 0;
