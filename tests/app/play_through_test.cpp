@@ -40,49 +40,66 @@ TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
     constexpr double kShortestBoss = 15, kLongestBoss = 120, kStandingStill = 180, kSlowestFrame = 0.008;
     options.seed = GetParam();
     Begin(GetParam() - 1);
-    // The save as he came to each boss, to see later what standing still there would do.
-    std::vector<std::pair<int, std::filesystem::path>> bossRooms;
-    Player().onBossRoom = [&](int room) {
-        const auto copy = std::filesystem::path(options.saveDir) / fmt::format("boss-{}.db", room);
+    // The save as he came to each boss or elite, to see later how a fight there goes, and what standing still
+    // before a boss would do.
+    struct LeaderRoom {
+        int room;
+        bool boss;
+        std::filesystem::path save;
+    };
+    std::vector<LeaderRoom> leaderRooms;
+    Player().onLeaderRoom = [&](int room, bool boss) {
+        const auto copy = std::filesystem::path(options.saveDir) / fmt::format("leader-{}.db", room);
         engine::Outsider(std::filesystem::path(options.saveDir) / "save.db")
             .Run(fmt::format("VACUUM INTO '{}'", copy.string()));
-        bossRooms.emplace_back(room, copy);
+        leaderRooms.push_back({room, boss, copy});
     };
     const bool done = Player().PlayUntil(
         [&] { return Player().SawEnding() && Playtester::OpenRooms() + 1 == int(Playtester::Road().size()); },
         kLongest);
     const double slowest = Drive().SlowestFrames().workProcessor.seconds;
-    std::printf(
-        "Seed %d, weapon %d: the ending after %.1f minutes, every room open after %.1f, at most %.1f minutes "
-        "without news before it and %.1f in all, the slowest frame %.1f ms:\n%s",
-        GetParam(), GetParam() - 1, Player().EndingAt() / 60, Player().Seconds() / 60,
-        Player().LongestLull(Player().EndingAt()) / 60, Player().LongestLull() / 60, slowest * 1000,
-        Player().Table().c_str());
-    EXPECT_LE(slowest, kSlowestFrame);
-    EXPECT_TRUE(done) << "stuck " << Player().Doing();
-    EXPECT_TRUE(Player().SawEnding());
-    EXPECT_THAT(Player().EndingAt(), testing::AllOf(testing::Ge(kSoonestEnding), testing::Le(kLatestEnding)));
-    // On the road to the ending; after it, he plays on only to open what is left.
-    EXPECT_LE(Player().LongestLull(Player().EndingAt()), kLongestLull);
-    for (const Playtester::Arrival& arrival : Player().Arrivals()) {
-        SCOPED_TRACE(fmt::format("room {}", arrival.room));
-        if (arrival.volleys >= 0) {
-            EXPECT_THAT(arrival.volleys, testing::AllOf(testing::Ge(kFewestVolleys), testing::Le(kMostVolleys)));
-        }
-        if (arrival.bossSeconds >= 0) {
-            EXPECT_THAT(arrival.bossSeconds, testing::AllOf(testing::Ge(kShortestBoss), testing::Le(kLongestBoss)));
-        }
-    }
-    // Standing still where he came to a boss is death.
-    for (const auto& [room, copy] : bossRooms) {
+    const double ending = Player().EndingAt(), lull = Player().LongestLull(ending), lulls = Player().LongestLull(),
+                 opened = Player().Seconds();
+    std::vector<Playtester::Arrival> arrivals = Player().Arrivals();
+    const bool sawEnding = Player().SawEnding();
+    const std::string doing = Player().Doing();
+    const auto restore = [&](const std::filesystem::path& copy) {
         Quit();
         const auto save = std::filesystem::path(options.saveDir) / "save.db";
         for (const char* journal : {"-wal", "-shm", "-journal"}) std::filesystem::remove(save.string() + journal);
         std::filesystem::copy_file(copy, save, std::filesystem::copy_options::overwrite_existing);
         Start();
+    };
+    // Each boss or elite as he came to it: the fight, and for a boss whether standing still before it is death.
+    for (const LeaderRoom& leader : leaderRooms) {
+        SCOPED_TRACE(fmt::format("room {}", leader.room));
+        restore(leader.save);
+        Playtester fighter(Drive(), GetParam() - 1);
+        const double fought = fighter.FightBefore(leader.room, kLongestBoss);
+        EXPECT_THAT(fought, testing::AllOf(testing::Ge(kShortestBoss), testing::Le(kLongestBoss))) << fighter.Doing();
+        for (Playtester::Arrival& arrival : arrivals)
+            if (arrival.room == leader.room) arrival.bossSeconds = fought, arrival.bossLost = fought < 0;
+        if (!leader.boss) continue;
+        restore(leader.save);
         Playtester still(Drive(), GetParam() - 1);
-        EXPECT_TRUE(still.StandBefore(room, kStandingStill)) << still.Doing();
+        EXPECT_TRUE(still.StandBefore(leader.room, kStandingStill)) << still.Doing();
     }
+    std::printf(
+        "Seed %d, weapon %d: the ending after %.1f minutes, every room open after %.1f, at most %.1f minutes "
+        "without news before it and %.1f in all, the slowest frame %.1f ms:\n%s",
+        GetParam(), GetParam() - 1, ending / 60, opened / 60, lull / 60, lulls / 60, slowest * 1000,
+        Playtester::Table(arrivals).c_str());
+    EXPECT_LE(slowest, kSlowestFrame);
+    EXPECT_TRUE(done) << "stuck " << doing;
+    EXPECT_TRUE(sawEnding);
+    EXPECT_THAT(ending, testing::AllOf(testing::Ge(kSoonestEnding), testing::Le(kLatestEnding)));
+    // On the road to the ending; after it, he plays on only to open what is left.
+    EXPECT_LE(lull, kLongestLull);
+    for (const Playtester::Arrival& arrival : arrivals)
+        if (arrival.volleys >= 0) {
+            EXPECT_THAT(arrival.volleys, testing::AllOf(testing::Ge(kFewestVolleys), testing::Le(kMostVolleys)))
+                << "room " << arrival.room;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlayThroughTest, testing::Values(1, 2, 3));

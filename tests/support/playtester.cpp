@@ -60,6 +60,8 @@ constexpr float kShunBoss = 17, kRim = 20.5f, kRimStep = 0.4f;
 constexpr float kClearOfPortal = 2.5f;
 /// Beyond a beam's edge by this, he is out of it.
 constexpr float kBeamMargin = 1;
+/// Within this beyond that, he is beside it.
+constexpr float kBesideBeam = 1.5f;
 /// Nearer than this to a boss that he has hurt, and not resting, he is fighting it.
 constexpr float kInFight = 20;
 /// Within this of a foe's middle, a blade of his is the one that struck it.
@@ -76,6 +78,8 @@ constexpr float kHealing = 0.004f, kHealingSeconds = 10;
 constexpr double kWeakSeconds = 300;
 /// With the trace on, he tells each new slowest frame over this.
 constexpr double kTracedFrame = 0.004;
+/// The longest he takes, from the bridge, to fight his way through a room to a boss or elite and fell it.
+constexpr double kClearingSeconds = 600;
 /// The longest walk from home to a room.
 constexpr double kWalkSeconds = 600;
 /// After a death or a beating he farms short of that room, and hunts nothing there, for this long.
@@ -111,10 +115,10 @@ float Flat(Vec3 a, Vec3 b) {
     return Distance(WithY(a, 0), WithY(b, 0));
 }
 /// Whether a point lies on a beam's line, or within a step of it.
-bool InBeam(const EnemyBulletLaser& beam, Vec3 point) {
+bool InBeam(const EnemyBulletLaser& beam, Vec3 point, float margin = kBeamMargin) {
     const BoxCollider& box = *beam.boxCollider;
     const Vec3 local = box.Owner().ToLocal(point) - box.Centre(), half = box.Size() * 0.5f;
-    return std::abs(local.x) < half.x + kBeamMargin && std::abs(local.z) < half.z + kBeamMargin;
+    return std::abs(local.x) < half.x + margin && std::abs(local.z) < half.z + margin;
 }
 /// How near the path from `a` to `b` passes `point`, on the ground.
 float FlatFromPath(Vec3 a, Vec3 b, Vec3 point) {
@@ -244,15 +248,16 @@ std::string Playtester::Doing() const {
         SetInfo::TaskIndex(), sawEnding_ ? "the ending seen: " : "before the ending: ", doing_);
 }
 
-std::string Playtester::Table() const {
+std::string Playtester::Table(const std::vector<Arrival>& arrivals) {
     const auto shown = [](double value, const char* format) {
         return value < 0 ? std::string("-") : fmt::format(fmt::runtime(format), value);
     };
     std::string table = " room  minutes  level  deaths      coins   attack   health  volleys  boss s\n";
-    for (const Arrival& arrival : arrivals_)
+    for (const Arrival& arrival : arrivals)
         table += fmt::format("{:5}  {:7.1f}  {:5}  {:6}  {:9}  {:7}  {:7}  {:>7}  {:>6}\n", arrival.room,
                              arrival.seconds / 60, arrival.level, arrival.deaths, arrival.coins, arrival.attack,
-                             arrival.health, shown(arrival.volleys, "{:.0f}"), shown(arrival.bossSeconds, "{:.0f}"));
+                             arrival.health, shown(arrival.volleys, "{:.0f}"),
+                             arrival.bossLost ? "lost" : shown(arrival.bossSeconds, "{:.0f}"));
     return table;
 }
 
@@ -277,6 +282,16 @@ void Playtester::Turn() {
         return;
     }
     road_ = Road();
+    Watch();
+    Note();
+    if (FollowGuide() || Dismiss() || Dodge() || ClaimTask() || Rest() || Shop() || PayBridge() || SeeEnding() ||
+        GoToTask())
+        return;
+    doing_ = "farming";
+    Fight(FarmingRoom(), 0);
+}
+
+void Playtester::Watch() {
     if (!watch_) {
         watch_ = NewObject("Playtester");
         watch_->KeepAcrossScenes();
@@ -290,12 +305,6 @@ void Playtester::Turn() {
                 WatchBosses();
         };
     }
-    Note();
-    if (FollowGuide() || Dismiss() || Dodge() || ClaimTask() || Rest() || Shop() || PayBridge() || SeeEnding() ||
-        GoToTask())
-        return;
-    doing_ = "farming";
-    Fight(FarmingRoom(), 0);
 }
 
 void Playtester::Note() {
@@ -340,11 +349,13 @@ void Playtester::Note() {
         arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count(),
                              int64_t(PlayerMessage::Attack()), PlayerMessage::HP_Max()});
         normal_ = {};
-        if (onBossRoom && std::ranges::any_of(RoomAt(room).enemyPos, [](const Ref<Object>& point) {
+        const auto has = [&](EnemyType type) {
+            return std::ranges::any_of(RoomAt(room).enemyPos, [type](const Ref<Object>& point) {
                 const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
-                return spawner && spawner->enemyType == EnemyType::boss;
-            }))
-            onBossRoom(room);
+                return spawner && spawner->enemyType == type;
+            });
+        };
+        if (onLeaderRoom && (has(EnemyType::boss) || has(EnemyType::elite))) onLeaderRoom(room, has(EnemyType::boss));
     }
 }
 
@@ -410,9 +421,6 @@ void Playtester::WatchBosses() {
             foe && !foe->isDie && foe->GetEnemyType() != EnemyType::def && foe->curryHP < foe->hp &&
             std::ranges::none_of(fights_, [&](const BossFight& fight) { return fight.foe.Get() == body; }))
             fights_.push_back({Ref<Object>(*body), Seconds()});
-    for (Arrival& each : arrivals_)
-        if (const auto fell = bossFell_.find(each.room); each.bossSeconds < 0 && fell != bossFell_.end())
-            each.bossSeconds = fell->second;
 }
 
 void Playtester::Measure() {
@@ -563,26 +571,35 @@ bool Playtester::Dismiss() {
 }
 
 bool Playtester::Dodge() {
-    // A beam burns where its warning line lies, over and over while he stays: he steps out to the nearest place that
-    // no beam's line crosses.
+    // A beam burns where its warning line lies, over and over while he stays. In one, he steps out to the nearest
+    // place that every line clears by a step; beside one, he stands till it has burnt out, throwing all the while,
+    // for his way to the fight might cross it.
     std::vector<Ref<EnemyBulletLaser>> beams;
     for (const Ref<EnemyBulletLaser>& beam : SceneRoot().GetAllInChildren<EnemyBulletLaser>())
         if (beam->boxCollider &&
             ((beam->line && beam->line->ActiveInScene()) || (beam->laser && beam->laser->ActiveInScene())))
             beams.push_back(beam);
-    const auto burns = [&](Vec3 point) {
-        return std::ranges::any_of(beams, [&](const Ref<EnemyBulletLaser>& beam) { return InBeam(*beam, point); });
+    const auto burns = [&](Vec3 point, float margin) {
+        return std::ranges::any_of(beams,
+                                   [&](const Ref<EnemyBulletLaser>& beam) { return InBeam(*beam, point, margin); });
     };
     const Vec3 hero = Hero().Position();
-    if (!burns(hero)) return false;
+    if (!burns(hero, kBeamMargin)) {
+        if (!burns(hero, kBeamMargin + kBesideBeam)) return false;
+        doing_ = "waiting beside a beam";
+        drive_.Wait(kTurnSeconds);
+        return true;
+    }
     doing_ = "stepping out of a beam";
-    for (float away = 1; away <= 8; away += 1)
-        for (float angle = 0; angle < 360; angle += 30)
-            if (const Vec3 spot = hero + Vec3(std::sin(glm::radians(angle)), 0, std::cos(glm::radians(angle))) * away;
-                !burns(spot)) {
-                Steer(spot, kTurnSeconds);
-                return true;
-            }
+    for (const float margin : {kBeamMargin + kBesideBeam, kBeamMargin})
+        for (float away = 1; away <= 8; away += 1)
+            for (float angle = 0; angle < 360; angle += 30)
+                if (const Vec3 spot =
+                        hero + Vec3(std::sin(glm::radians(angle)), 0, std::cos(glm::radians(angle))) * away;
+                    !burns(spot, margin)) {
+                    Steer(spot, kTurnSeconds);
+                    return true;
+                }
     return false;
 }
 
@@ -931,6 +948,41 @@ void Playtester::Fight(int room, int enemy) {
     } else {
         drive_.Wait(kTurnSeconds);
     }
+}
+
+double Playtester::FightBefore(int room, double seconds) {
+    // As in the trial of standing still, he starts on the bridge into the room; then he fights there as he fights in
+    // play, the nearest enemy first, resting and dodging, until a boss or elite of the room falls.
+    bool placed = false;
+    for (const double end = Seconds() + kClearingSeconds + kWalkSeconds; Seconds() < end;) {
+        if (!PlayerController::_instance || !MapManager::instance) {
+            drive_.Wait(kTurnSeconds);
+            continue;
+        }
+        road_ = Road();
+        Watch();
+        Note();
+        if (const auto fell = bossFell_.find(room); fell != bossFell_.end()) return fell->second;
+        const auto fight = std::ranges::find_if(fights_, [&](const BossFight& each) {
+            return each.foe && RoomOfPoint(each.foe->Get<Enemy>()->startpos) == room && each.seconds > seconds;
+        });
+        if (TopPanel(drive_) == "RevivePanel" || fight != fights_.end()) {
+            doing_ = fmt::format("fighting in room {}: {}", room,
+                                 fight == fights_.end() ? "fallen" : "a leader still standing after that long");
+            return -1;
+        }
+        if (Dismiss()) continue;
+        if (!std::exchange(placed, true)) {
+            PlayerController::_instance->Position(RestingSpot(*RoomAt(room).doors.front()));
+            drive_.Wait(kTurnSeconds);
+            continue;
+        }
+        if (Dodge() || Rest()) continue;
+        doing_ = fmt::format("fighting in room {}", room);
+        Fight(room, 0);
+    }
+    doing_ = fmt::format("no leader of room {} fell within {:.0f} minutes", room, kClearingSeconds / 60);
+    return -1;
 }
 
 bool Playtester::StandBefore(int room, double seconds) {

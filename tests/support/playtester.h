@@ -32,12 +32,14 @@ public:
         int64_t coins = 0;
         int64_t attack = 0, health = 0;  ///< The hero's, then.
         /// The first ordinary enemy he fought there: the volleys of his blades that hurt it before it fell (a volley
-        /// is the blows after a set of blades leaves him or after a pause, or a round of the blades that orbit him, so
-        /// a flight or a rest, the pets and poison count for nothing); the first boss or elite of the room, wherever
-        /// he fought it: the seconds of fighting from his first hit to its fall, less those in which he rested or
-        /// was away from it. Negative where the room has none, or he has not yet felled one.
+        /// is a throw, the blades that set out in one frame, or a round of the blades that orbit him, so a flight or a
+        /// rest, the pets and poison count for nothing). Negative where the room has none, or he has not yet felled
+        /// one.
         int volleys = -1;
+        /// The seconds of fighting its first boss or elite to fall, from the save as he first stood there
+        /// (`FightBefore`), for the caller to fill in; negative where the room has none, or he did not fell one.
         double bossSeconds = -1;
+        bool bossLost = false;  ///< He fell to it or it still stood when the time was up.
     };
 
     /// With a weapon's variant (0 crystal, 1 demon, 2 glaive) he wears no other weapon, whatever the bag marks.
@@ -60,19 +62,25 @@ public:
     double EndingAt() const { return endingAt_; }
     /// What he was doing last and where, for a failure message.
     std::string Doing() const;
-    /// Told each room with a boss as he first stands in it, before he fights there.
-    std::function<void(int room)> onBossRoom;
+    /// Told each room with a boss or an elite as he first stands in it, before he fights there, and whether a boss.
+    std::function<void(int room, bool boss)> onLeaderRoom;
     /// From the bridge into that room, walks up to a boss and stands still in its reach, his blades and pets idle.
     /// Whether he falls within that long of coming into its reach.
     bool StandBefore(int room, double seconds);
+    /// From the bridge into that room, fights there as in play, the nearest enemy first, until a boss or elite of the
+    /// room falls: the seconds of fighting it, from its first wound to its fall, less those in which he rested or was
+    /// away from it. Negative if he fell first, or fought one for longer than that, or none fell in ten minutes.
+    double FightBefore(int room, double seconds);
 
     /// One line a room: arrival, level, deaths, coins and the first fights there.
-    std::string Table() const;
+    static std::string Table(const std::vector<Arrival>& arrivals);
+    std::string Table() const { return Table(arrivals_); }
     /// The longest stretch of play, in seconds, without a new level or a new room, up to that time (or now).
     double LongestLull(double until = -1) const;
 
 private:
     void Turn();
+    void Watch();  ///< Sets up the frame-by-frame measures, once.
     void Note();
     /// Counts the volleys at the first ordinary enemy and times the first boss of the newest room.
     void Measure();
