@@ -6,6 +6,7 @@
 #include "core/bars/bar_manager.h"
 #include "core/text/language_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/ui/element.h"
 #include "engine/ui/rect.h"
@@ -156,6 +157,30 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
             EXPECT_LE(area.max.x, engine::Screen::Width()) << name->Value();
         }
     EXPECT_GT(seen, 3);
+}
+
+TEST_F(HubTest, ANameThatWouldSlipUnderTheHudStepsAsideOverItsKeeper) {
+    // At 1280 high the Skills keeper's name stood under the double-experience button and faded, at 960 under the
+    // task, and at 1680 under the button's time.
+    constexpr float kGap = 12;
+    for (const int height : {960, 1280, 1680}) {
+        options.height = height;
+        Begin(2);
+        Wait(2.5f);
+        EXPECT_EQ(Label("Skills"), 1.0f) << height;
+        const Object& name = Keeper("技能").Get<NamedNPC>()->nemaLabel->Owner();
+        const Area area = name.Get<Rect>()->ScreenArea();
+        for (const char* control : {"Offers/DoubleExp", "Offers/Button_Vip", "Task/Card"}) {
+            const Area near =
+                FindInInterface(std::string("GamePanel/") + control)->Get<Rect>()->ScreenArea().Grown(kGap);
+            EXPECT_TRUE(area.Within(near).Empty()) << height << ": by " << control;
+        }
+        const NamedNPC& keeper = *Keeper("技能").Get<NamedNPC>();
+        const float over = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).x;
+        EXPECT_GE(over, area.min.x) << height << ": over its keeper";
+        EXPECT_LE(over, area.max.x) << height << ": over its keeper";
+        Quit();
+    }
 }
 
 TEST_F(HubTest, AGateOpensAtALevelUpAndDotsFollowWhatCanBeDone) {

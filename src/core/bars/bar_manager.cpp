@@ -21,6 +21,10 @@ constexpr float kAboveHero = 2, kAboveVictim = 5;
 constexpr float kFadeSeconds = 0.12f;
 // What floats keeps one gap from the HUD's controls: a name that stands against a button reads as its label.
 constexpr float kClearance = 12;
+// How far past a control's shelter a name that steps aside stands.
+constexpr float kNudge = 1;
+// How far, in its heights, a name may step down or up to stand clear of a control.
+constexpr float kMostDown = 2, kMostUp = 1;
 // The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
 constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
@@ -204,7 +208,41 @@ Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
     const float half = (text ? text->PreferredWidth() : name.Width()) / 2 + kEdge;
     if (point.x < -half || point.x > width + half) return point;
     const float x = 2 * half >= width ? width / 2 : std::clamp(point.x, half, width - half);
-    return {x, point.y, point.z};
+    const Vec3 at{x, point.y, point.z};
+    return _instance ? _instance->AsideOfControls(name, at) : at;
+}
+
+Vec3 BarManager::AsideOfControls(const Rect& name, Vec3 at) const {
+    if (controls.empty()) return at;
+    // What the name shows, its red dot included, as it would stand at `at`.
+    const Vec2 offset = Vec2(at) - Vec2(name.Position());
+    Area shown = name.ScreenArea();
+    const Object& owner = name.Owner();
+    for (int i = 0; i < owner.ChildCount(); ++i)
+        if (const Ref<Rect> part = owner.Child(i).Get<Rect>(); part && owner.Child(i).ActiveInScene())
+            shown = Union(shown, part->ScreenArea());
+    shown = {shown.min + offset, shown.max + offset};
+    const auto clear = [&](Vec2 step) {
+        const Area moved{shown.min + step, shown.max + step};
+        if (moved.min.x < 0 || moved.max.x > Screen::Width()) return false;
+        return std::ranges::none_of(controls, [&](const Area& control) { return !moved.Within(control).Empty(); });
+    };
+    if (clear({})) return at;
+    // A step along a control's side, which keeps the name over its point; or one down, as far as two of its heights,
+    // which brings it down over the head that it names; or one up, as far as one.
+    const Vec2 size = shown.Size();
+    const auto near = [&](Vec2 step) {
+        return std::abs(step.x) <= size.x / 2 && step.y >= -kMostDown * size.y && step.y <= kMostUp * size.y;
+    };
+    std::optional<Vec2> best;
+    for (const Area& control : controls) {
+        if (shown.Within(control).Empty()) continue;
+        for (const Vec2& step :
+             {Vec2(control.max.x - shown.min.x + kNudge, 0), Vec2(control.min.x - shown.max.x - kNudge, 0),
+              Vec2(0, control.min.y - shown.max.y - kNudge), Vec2(0, control.max.y - shown.min.y + kNudge)})
+            if (near(step) && clear(step) && (!best || glm::length(step) < glm::length(*best))) best = step;
+    }
+    return best ? at + Vec3(*best, 0) : at;
 }
 
 void BarManager::ReBack(LifeBar& bar) {
