@@ -161,24 +161,30 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
 
 TEST_F(HubTest, ANameThatWouldSlipUnderTheHudStepsAsideOverItsKeeper) {
     // At 1280 high the Skills keeper's name stood under the double-experience button and faded, at 960 under the
-    // task, and at 1680 under the button's time.
+    // task, and at 1680 under the button's time; at 960 the box merchant's stood in the corner of the task and the
+    // gems.
     constexpr float kGap = 12;
+    const char* const controls[] = {"Offers/DoubleExp", "Offers/Button_Vip", "Task/Card", "Gems",
+                                    "Bt_Group/Button_Bag"};
     for (const int height : {960, 1280, 1680}) {
         options.height = height;
-        Begin(2);
+        Begin(5);
         Wait(2.5f);
-        EXPECT_EQ(Label("Skills"), 1.0f) << height;
-        const Object& name = Keeper("技能").Get<NamedNPC>()->nemaLabel->Owner();
-        const Area area = name.Get<Rect>()->ScreenArea();
-        for (const char* control : {"Offers/DoubleExp", "Offers/Button_Vip", "Task/Card"}) {
-            const Area near =
-                FindInInterface(std::string("GamePanel/") + control)->Get<Rect>()->ScreenArea().Grown(kGap);
-            EXPECT_TRUE(area.Within(near).Empty()) << height << ": by " << control;
+        for (const char* who : {"技能", "宝箱"}) {
+            const NamedNPC& keeper = *Keeper(who).Get<NamedNPC>();
+            const Object& name = keeper.nemaLabel->Owner();
+            const std::string where = fmt::format("{} at {}", name.Get<Text>()->Value(), height);
+            EXPECT_EQ(name.Get<OpacityGroup>()->alpha, 1.0f) << where;
+            const Area area = name.Get<Rect>()->ScreenArea();
+            for (const char* control : controls) {
+                const Area near =
+                    FindInInterface(std::string("GamePanel/") + control)->Get<Rect>()->ScreenArea().Grown(kGap);
+                EXPECT_TRUE(area.Within(near).Empty()) << where << ": by " << control;
+            }
+            const float over = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).x;
+            EXPECT_GE(over, area.min.x) << where << ": over its keeper";
+            EXPECT_LE(over, area.max.x) << where << ": over its keeper";
         }
-        const NamedNPC& keeper = *Keeper("技能").Get<NamedNPC>();
-        const float over = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).x;
-        EXPECT_GE(over, area.min.x) << height << ": over its keeper";
-        EXPECT_LE(over, area.max.x) << height << ": over its keeper";
         Quit();
     }
 }

@@ -25,6 +25,8 @@ constexpr float kClearance = 12;
 constexpr float kNudge = 1;
 // How far, in its heights, a name may step down or up to stand clear of a control.
 constexpr float kMostDown = 2, kMostUp = 1;
+// What a name that steps aside keeps between itself and another.
+constexpr float kNameGap = 4;
 // The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
 constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
@@ -222,26 +224,40 @@ Vec3 BarManager::AsideOfControls(const Rect& name, Vec3 at) const {
         if (const Ref<Rect> part = owner.Child(i).Get<Rect>(); part && owner.Child(i).ActiveInScene())
             shown = Union(shown, part->ScreenArea());
     shown = {shown.min + offset, shown.max + offset};
+    // Where it steps to, it keeps clear of the other names that show, as well as of the controls.
+    std::vector<Area> names;
     const auto clear = [&](Vec2 step) {
         const Area moved{shown.min + step, shown.max + step};
         if (moved.min.x < 0 || moved.max.x > Screen::Width()) return false;
-        return std::ranges::none_of(controls, [&](const Area& control) { return !moved.Within(control).Empty(); });
+        const auto apart = [&](const Area& other) { return moved.Within(other).Empty(); };
+        return std::ranges::all_of(controls, apart) && std::ranges::all_of(names, apart);
     };
     if (clear({})) return at;
-    // A step along a control's side, which keeps the name over its point; or one down, as far as two of its heights,
-    // which brings it down over the head that it names; or one up, as far as one.
-    const Vec2 size = shown.Size();
-    const auto near = [&](Vec2 step) {
-        return std::abs(step.x) <= size.x / 2 && step.y >= -kMostDown * size.y && step.y <= kMostUp * size.y;
-    };
-    std::optional<Vec2> best;
-    for (const Area& control : controls) {
-        if (shown.Within(control).Empty()) continue;
-        for (const Vec2& step :
-             {Vec2(control.max.x - shown.min.x + kNudge, 0), Vec2(control.min.x - shown.max.x - kNudge, 0),
-              Vec2(0, control.min.y - shown.max.y - kNudge), Vec2(0, control.max.y - shown.min.y + kNudge)})
-            if (near(step) && clear(step) && (!best || glm::length(step) < glm::length(*best))) best = step;
+    for (int i = 0; npcNameRoot && i < npcNameRoot->ChildCount(); ++i) {
+        const Object& other = npcNameRoot->Child(i);
+        const Ref<OpacityGroup> group = other.Get<OpacityGroup>();
+        if (&other != &owner && other.ActiveInScene() && other.Get<Text>() && (!group || group->alpha > 0))
+            names.push_back(other.Get<Rect>()->ScreenArea().Grown(kNameGap));
     }
+    // A step to a control's side, sideways as far as half the name's width, which keeps it over its point, down as far
+    // as two of its heights, which brings it over the head that it names, or up as far as one; and where the name
+    // stands in a corner between two controls, both at once.
+    const Vec2 size = shown.Size();
+    std::vector<float> across{0}, upright{0};
+    int under = 0;
+    for (const Area& control : controls) {
+        if (!shown.Within(control).Empty()) ++under;
+        for (const float x : {control.max.x - shown.min.x + kNudge, control.min.x - shown.max.x - kNudge})
+            if (std::abs(x) <= size.x / 2) across.push_back(x);
+        for (const float y : {control.min.y - shown.max.y - kNudge, control.max.y - shown.min.y + kNudge})
+            if (y >= -kMostDown * size.y && y <= kMostUp * size.y) upright.push_back(y);
+    }
+    std::optional<Vec2> best;
+    for (const float x : across)
+        for (const float y : upright)
+            if (const Vec2 step{x, y};
+                (x == 0 || y == 0 || under > 1) && (!best || glm::length(step) < glm::length(*best)) && clear(step))
+                best = step;
     return best ? at + Vec3(*best, 0) : at;
 }
 

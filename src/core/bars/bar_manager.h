@@ -109,7 +109,7 @@ private:
     std::unordered_map<const Object*, Floating> floating;
     Floating& FloatingOf(Object& item);
     /// `at`, or the nearest place to it that is clear of the controls by a step of at most half the name's width
-    /// sideways, which keeps it over its point, or of its height up or down.
+    /// sideways, which keeps it over its point, two of its heights down or one up, or both.
     Vec3 AsideOfControls(const Rect& name, Vec3 at) const;
 };
 
