@@ -118,8 +118,7 @@ TEST_F(HubTest, EachKeeperTalksOnceAndOpensHisPanel) {
         SCOPED_TRACE(panel);
         const Vec3 stand = Keeper(name).Position();
         for (const bool first : {true, false}) {
-            ASSERT_TRUE(WalkTo({0, 0, std::max(stand.z, -5.0f)}));
-            ASSERT_TRUE(Approach(stand, [] { return !Playing(); }));
+            ASSERT_TRUE(WalkInto(stand));
             EXPECT_EQ(Read() > 0, first);
             EXPECT_EQ(TopPanel(), panel);
             EXPECT_FALSE(Playing());
