@@ -152,11 +152,12 @@ TEST_F(DrawsTest, EachBoxTakesItsPriceAndFillsTheSavedBag) {
 
 TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
     constexpr float kMargin = 24, kSlack = 0.5f;
-    constexpr float kNamesApart = 8;         // Long Thai and German names ran into each other in the row of four.
-    constexpr float kMostUnder = 200;        // The stage and its button take a tall screen down to the thumb.
-    constexpr float kRimApart = 20;          // The outer pieces of the row of four stood 7 from the rim at 1680 high.
-    constexpr float kMostBetweenRows = 100;  // Some 140 units of rays lay between the rows at 1680 high.
-    for (int height : {960, 1280, 1680}) {
+    constexpr float kNamesApart = 8;   // Long Thai and German names ran into each other in the row of four.
+    constexpr float kMostUnder = 200;  // The stage and its button take a tall screen down to the thumb.
+    constexpr float kRimApart = 20;    // The outer pieces of the row of four stood 7 from the rim at 1680 high.
+    // Some 140 units of rays lay between the rows at 1680 high, and some 115 at 1500 in three rows.
+    constexpr float kMostBetweenRows = 80;
+    for (int height : {960, 1280, 1400, 1440, 1536, 1680}) {
         options.height = height;
         Prepare([] { SetInfo::Guide_Level(2); });
         Open("BoxPanel", 0, 0, 1000);
@@ -165,7 +166,7 @@ TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
         const auto area = [](const std::string& path) {
             return FindInInterface("BoxPanel/Opening/" + path)->Get<Rect>()->ScreenArea();
         };
-        const Area stage = area("Several/Stage");
+        const Area stage = area("Several/Frame/Stage");
         EXPECT_GE(stage.min.x, kMargin - kSlack) << height;
         EXPECT_LE(stage.max.x, Screen::Width() - kMargin + kSlack) << height;
         EXPECT_LE(stage.max.y, Screen::Height() - kMargin + kSlack) << height;
@@ -183,8 +184,15 @@ TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
             names.push_back(area(fmt::format("Several/Spot{}/Cell{}/Text", i, i)));
             pieces.push_back(piece);
         }
-        // Each row's names end a little above the pieces of the row below.
+        // Each row's names end a little above the pieces of the row below, and a row stands level: at 1536 high the
+        // last of a row of three stood 34 units above the others.
         for (size_t i = 0; i < pieces.size(); ++i) {
+            for (size_t j = 0; j < pieces.size(); ++j) {
+                const float apart = std::abs(pieces[i].Centre().y - pieces[j].Centre().y);
+                if (apart < pieces[i].Size().y / 2) {
+                    EXPECT_LT(apart, 1) << height << ": " << i << " and " << j;
+                }
+            }
             float below = -1e9f;
             for (const Area& piece : pieces)
                 if (piece.max.y < names[i].min.y) below = std::max(below, piece.max.y);

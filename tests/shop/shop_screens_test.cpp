@@ -29,8 +29,7 @@ struct ShopScreensTest : StoryTest {
     void OpenSignIn() {
         const Ref<Object> keeper = Room(0).Find(kSignInKeeper);
         ASSERT_TRUE(keeper);
-        ASSERT_TRUE(WalkTo({0, 0, std::max(keeper->Position().z, -5.0f)}));
-        ASSERT_TRUE(Approach(keeper->Position(), [] { return !Playing(); }));
+        ASSERT_TRUE(WalkInto(keeper->Position()));
         Read();
         ASSERT_EQ(TopPanel(), "SignInPanel");
     }

@@ -21,8 +21,7 @@ struct WheelTest : StoryTest {
     /// Walks from the middle of home to the wheel's keeper.
     void OpenWheel() {
         const Vec3 keeper = Room(0).Find("Npc (转盘) Variant(Clone)")->Position();
-        ASSERT_TRUE(WalkTo({0, 0, std::max(keeper.z, -5.0f)}));
-        ASSERT_TRUE(Approach(keeper, [] { return !Playing(); }));
+        ASSERT_TRUE(WalkInto(keeper));
         Read();
         ASSERT_EQ(TopPanel(), "GiftPanel");
     }

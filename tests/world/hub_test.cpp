@@ -6,6 +6,7 @@
 #include "core/bars/bar_manager.h"
 #include "core/text/language_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/ui/element.h"
 #include "engine/ui/rect.h"
@@ -117,8 +118,7 @@ TEST_F(HubTest, EachKeeperTalksOnceAndOpensHisPanel) {
         SCOPED_TRACE(panel);
         const Vec3 stand = Keeper(name).Position();
         for (const bool first : {true, false}) {
-            ASSERT_TRUE(WalkTo({0, 0, std::max(stand.z, -5.0f)}));
-            ASSERT_TRUE(Approach(stand, [] { return !Playing(); }));
+            ASSERT_TRUE(WalkInto(stand));
             EXPECT_EQ(Read() > 0, first);
             EXPECT_EQ(TopPanel(), panel);
             EXPECT_FALSE(Playing());
@@ -156,6 +156,36 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
             EXPECT_LE(area.max.x, engine::Screen::Width()) << name->Value();
         }
     EXPECT_GT(seen, 3);
+}
+
+TEST_F(HubTest, ANameThatWouldSlipUnderTheHudStepsAsideOverItsKeeper) {
+    // At 1280 high the Skills keeper's name stood under the double-experience button and faded, at 960 under the
+    // task, and at 1680 under the button's time; at 960 the box merchant's stood in the corner of the task and the
+    // gems.
+    constexpr float kGap = 12;
+    const char* const controls[] = {"Offers/DoubleExp", "Offers/Button_Vip", "Task/Card", "Gems",
+                                    "Bt_Group/Button_Bag"};
+    for (const int height : {960, 1280, 1680}) {
+        options.height = height;
+        Begin(5);
+        Wait(2.5f);
+        for (const char* who : {"技能", "宝箱"}) {
+            const NamedNPC& keeper = *Keeper(who).Get<NamedNPC>();
+            const Object& name = keeper.nemaLabel->Owner();
+            const std::string where = fmt::format("{} at {}", name.Get<Text>()->Value(), height);
+            EXPECT_EQ(name.Get<OpacityGroup>()->alpha, 1.0f) << where;
+            const Area area = name.Get<Rect>()->ScreenArea();
+            for (const char* control : controls) {
+                const Area near =
+                    FindInInterface(std::string("GamePanel/") + control)->Get<Rect>()->ScreenArea().Grown(kGap);
+                EXPECT_TRUE(area.Within(near).Empty()) << where << ": by " << control;
+            }
+            const float over = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).x;
+            EXPECT_GE(over, area.min.x) << where << ": over its keeper";
+            EXPECT_LE(over, area.max.x) << where << ": over its keeper";
+        }
+        Quit();
+    }
 }
 
 TEST_F(HubTest, AGateOpensAtALevelUpAndDotsFollowWhatCanBeDone) {

@@ -50,6 +50,12 @@ protected:
     bool WalkTo(Vec3 point) {
         return Approach(point, [&] { return From(point) < 1; });
     }
+    /// From the middle of home into a keeper who stands there, by a point on the way that lies clear of his touch,
+    /// even for the one behind the start; true once play stops for him.
+    bool WalkInto(Vec3 keeper) {
+        return WalkTo({0, 0, std::max(keeper.z, kBehindTheStart)}) && Approach(keeper, [] { return !Playing(); });
+    }
+    static constexpr float kBehindTheStart = -3.5f;
     /// From the hub, through the home end of an open town portal.
     bool TakePortalBack() {
         return WalkTo({0, 0, 16.5f}) &&

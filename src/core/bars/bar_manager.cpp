@@ -21,6 +21,12 @@ constexpr float kAboveHero = 2, kAboveVictim = 5;
 constexpr float kFadeSeconds = 0.12f;
 // What floats keeps one gap from the HUD's controls: a name that stands against a button reads as its label.
 constexpr float kClearance = 12;
+// How far past a control's shelter a name that steps aside stands.
+constexpr float kNudge = 1;
+// How far, in its heights, a name may step down or up to stand clear of a control.
+constexpr float kMostDown = 2, kMostUp = 1;
+// What a name that steps aside keeps between itself and another.
+constexpr float kNameGap = 4;
 // The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
 constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
@@ -204,7 +210,55 @@ Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
     const float half = (text ? text->PreferredWidth() : name.Width()) / 2 + kEdge;
     if (point.x < -half || point.x > width + half) return point;
     const float x = 2 * half >= width ? width / 2 : std::clamp(point.x, half, width - half);
-    return {x, point.y, point.z};
+    const Vec3 at{x, point.y, point.z};
+    return _instance ? _instance->AsideOfControls(name, at) : at;
+}
+
+Vec3 BarManager::AsideOfControls(const Rect& name, Vec3 at) const {
+    if (controls.empty()) return at;
+    // What the name shows, its red dot included, as it would stand at `at`.
+    const Vec2 offset = Vec2(at) - Vec2(name.Position());
+    Area shown = name.ScreenArea();
+    const Object& owner = name.Owner();
+    for (int i = 0; i < owner.ChildCount(); ++i)
+        if (const Ref<Rect> part = owner.Child(i).Get<Rect>(); part && owner.Child(i).ActiveInScene())
+            shown = Union(shown, part->ScreenArea());
+    shown = {shown.min + offset, shown.max + offset};
+    // Where it steps to, it keeps clear of the other names that show, as well as of the controls.
+    std::vector<Area> names;
+    const auto clear = [&](Vec2 step) {
+        const Area moved{shown.min + step, shown.max + step};
+        if (moved.min.x < 0 || moved.max.x > Screen::Width()) return false;
+        const auto apart = [&](const Area& other) { return moved.Within(other).Empty(); };
+        return std::ranges::all_of(controls, apart) && std::ranges::all_of(names, apart);
+    };
+    if (clear({})) return at;
+    for (int i = 0; npcNameRoot && i < npcNameRoot->ChildCount(); ++i) {
+        const Object& other = npcNameRoot->Child(i);
+        const Ref<OpacityGroup> group = other.Get<OpacityGroup>();
+        if (&other != &owner && other.ActiveInScene() && other.Get<Text>() && (!group || group->alpha > 0))
+            names.push_back(other.Get<Rect>()->ScreenArea().Grown(kNameGap));
+    }
+    // A step to a control's side, sideways as far as half the name's width, which keeps it over its point, down as far
+    // as two of its heights, which brings it over the head that it names, or up as far as one; and where the name
+    // stands in a corner between two controls, both at once.
+    const Vec2 size = shown.Size();
+    std::vector<float> across{0}, upright{0};
+    int under = 0;
+    for (const Area& control : controls) {
+        if (!shown.Within(control).Empty()) ++under;
+        for (const float x : {control.max.x - shown.min.x + kNudge, control.min.x - shown.max.x - kNudge})
+            if (std::abs(x) <= size.x / 2) across.push_back(x);
+        for (const float y : {control.min.y - shown.max.y - kNudge, control.max.y - shown.min.y + kNudge})
+            if (y >= -kMostDown * size.y && y <= kMostUp * size.y) upright.push_back(y);
+    }
+    std::optional<Vec2> best;
+    for (const float x : across)
+        for (const float y : upright)
+            if (const Vec2 step{x, y};
+                (x == 0 || y == 0 || under > 1) && (!best || glm::length(step) < glm::length(*best)) && clear(step))
+                best = step;
+    return best ? at + Vec3(*best, 0) : at;
 }
 
 void BarManager::ReBack(LifeBar& bar) {

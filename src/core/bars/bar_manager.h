@@ -36,7 +36,8 @@ public:
     Ref<OfflineBar> GetOffLineBar();
     /// A label, whose object also has the `Text`. One that names a level ("Lv") is grey.
     Ref<Rect> getNpcName(const std::string& name);
-    /// Where a name over that point of the screen stands: whole within the screen's sides once any of it would show.
+    /// Where a name over that point of the screen stands: whole within the screen's sides once any of it would show,
+    /// and aside of a control that it would slip under, when a short step takes it clear (else it fades there).
     static Vec3 NameAt(const Rect& name, Vec3 point);
 
     /// The HUD's controls, which nothing floats under. Each new HUD gives its own.
@@ -107,6 +108,9 @@ private:
     };
     std::unordered_map<const Object*, Floating> floating;
     Floating& FloatingOf(Object& item);
+    /// `at`, or the nearest place to it that is clear of the controls by a step of at most half the name's width
+    /// sideways, which keeps it over its point, two of its heights down or one up, or both.
+    Vec3 AsideOfControls(const Rect& name, Vec3 at) const;
 };
 
 }  // namespace talvor
