@@ -200,6 +200,14 @@ TEST_F(DrawsTest, TheTenPrizesLieOnTheirStageApartAtEveryHeight) {
                 EXPECT_LE(names[i].min.y - below, kMostBetweenRows) << height << ": under " << i;
             }
         }
+        // The rows stand evenly spaced: at 1440 high the two rows of two stood 268 apart, the others 250.
+        std::vector<float> rows;
+        for (const Area& piece : pieces)
+            if (std::ranges::none_of(rows, [&](float y) { return std::abs(y - piece.Centre().y) < 1; }))
+                rows.push_back(piece.Centre().y);
+        std::ranges::sort(rows);
+        for (size_t i = 2; i < rows.size(); ++i)
+            EXPECT_NEAR(rows[i] - rows[i - 1], rows[1] - rows[0], 1) << height << ": rows " << i - 1 << " and " << i;
         for (size_t i = 0; i < names.size(); ++i) {
             const Area around{names[i].min - Vec2(kNamesApart, 0), names[i].max + Vec2(kNamesApart, 0)};
             for (size_t j = i + 1; j < names.size(); ++j)

@@ -20,6 +20,7 @@ void TallScreen::OnCreate() {
         line->Invalidate();
     }
     float share = after < 1 ? Clamp01((screen - after) / (1 - after)) : 0;
+    const float past = share;
     if (whole) share = screen >= after ? 1 : 0;
     if (share == 0) return DestroyComponent(this);
     Rect& frame = Frame();
@@ -36,6 +37,7 @@ void TallScreen::OnCreate() {
         Layout::InvalidateAround(Owner());
     }
     if (at != Vec2(0)) frame.At(frame.At() + at * share);
+    if (whole && beyond != Vec2(0)) frame.At(frame.At() + beyond * past);
     if (scale != 1) Owner().Scale(Owner().Scale() * Lerp(1.0f, scale, share));
     DestroyComponent(this);  // Its work is done: a copy of what has grown must not grow again.
 }

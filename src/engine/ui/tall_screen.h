@@ -10,9 +10,10 @@ namespace engine {
 /// screens have room for says `from`: on a screen less than that share of the way from the shortest to the tallest the
 /// object is made inactive. What has to keep its place on screens a little taller than the shortest says `after`: its
 /// growth begins at that share and reaches its full measure on the tallest, or, with `whole`, takes its full measure
-/// there at once. A row that has the height for its children one above the other says `stack`: from that share on, its
-/// row layout lines them up top to bottom, or, with `wrap`, starts a new line below after that many. The screen's
-/// height is set once, so this happens once, when it is made; then the component goes.
+/// there at once, and then moves on by `beyond`, in proportion up to the tallest. A row that has the height for its
+/// children one above the other says `stack`: from that share on, its row layout lines them up top to bottom, or, with
+/// `wrap`, starts a new line below after that many. The screen's height is set once, so this happens once, when it is
+/// made; then the component goes.
 class TallScreen : public Element {
 public:
     float height = 0;
@@ -23,9 +24,10 @@ public:
     float from = 0;
     float after = 0;
     bool whole = false;
+    Vec2 beyond{0, 0};  ///< With `whole`: where a jump at `after` goes on moving as the screen grows.
     float stack = 0;
     int wrap = 0;
-    FIELDS(height, width, margin, at, scale, from, after, whole, stack, wrap);
+    FIELDS(height, width, margin, at, scale, from, after, whole, beyond, stack, wrap);
 
     /// 0 on the shortest screen, 1 on the tallest.
     static float Share();
