@@ -2,6 +2,7 @@
 
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
+#include "core/text/language_manager.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui.h"
@@ -311,6 +312,32 @@ TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
     // Each video's end is reported with the bubble's code for its gift, and whether it was watched.
     for (const char* video : {"5,0,1,[0-9.]+,0", "5,0,1,[0-9.]+,1", "4,0,1,[0-9.]+,0", "4,0,1,[0-9.]+,1"})
         EXPECT_THAT(Events(), testing::ContainsRegex(fmt::format(R"("ad_end","args":\["{}"])", video)));
+}
+
+TEST_F(ShopScreensTest, ADaysRewardKeepsAGapFromItsButtonAtEveryHeightAndInTheLongLanguages) {
+    // Crescent Glaive ended some 10 units from its button at 960 high, and Crystal Blades nearly touched its button
+    // at 1680, where the picture grows and the text starts further right.
+    constexpr float kGap = 12;
+    for (int height : {960, 1680}) {
+        options.height = height;
+        StartPlaying();
+        for (const int language : {0, 11, 5, 3, 9}) {  // English, German, Thai, Japanese and Vietnamese
+            LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+            Drive().Push("SignInPanel");
+            Wait(0.5f);
+            for (int day = 0; day < 7; ++day) {
+                const std::string row = fmt::format("SignInPanel/Window/Body/Day{}/", day);
+                const Area reward = FindInInterface(row + "Reward")->Get<Rect>()->ScreenArea();
+                for (const char* button : {"Claim", "MakeUp"}) {
+                    const Area edge = FindInInterface(row + button)->Get<Rect>()->ScreenArea();
+                    EXPECT_LE(reward.max.x + kGap, edge.min.x + 0.5f) << height << ", " << language << ": " << row;
+                }
+            }
+            ExpectTidyScreen();
+            Back();
+        }
+        Quit();
+    }
 }
 
 TEST_F(ShopScreensTest, AWindowOverHomeHasNoControlOfTheHudBesideItsCloseButton) {
