@@ -5,6 +5,8 @@
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "items/skills/skill_message.h"
 #include "items/store/equipment_manager.h"
 #include "tests/combat/arena_test.h"
@@ -187,7 +189,8 @@ TEST_F(SkillTest, TheSpiritWhirlsAndAVideoHalvesItsCoolDown) {
     Wait(5);
     EXPECT_FALSE(TalvorSpiritManager::_instance->talvor->talvor->Active());
 
-    Tap("GamePanel/Skills/Spirit/Button");
+    // The video mark on the button's rim is the button's: a tap on it started the stick.
+    Drive().Tap(FindInInterface("GamePanel/Skills/Spirit/Button/Video")->Get<Rect>()->ScreenArea().Centre());
     Wait(0.1f);
     ExpectTidyScreen();
     Tap("GamePanel/Skills/SpiritOffer/Window/Body/Watch");
