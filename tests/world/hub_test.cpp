@@ -188,6 +188,43 @@ TEST_F(HubTest, ANameThatWouldSlipUnderTheHudStepsAsideOverItsKeeper) {
     }
 }
 
+TEST_F(HubTest, ANameThatStepsAsideMovesCalmlyAsTheHeroWalksRoundHome) {
+    // At 960 high a name jumped in one frame when its nearest step changed, Daily Gifts by 88 sideways and 80 up.
+    constexpr float kMostInAFrame = 20;  // what the camera moves it, and its step's own pace
+    for (const int height : {960, 1280}) {
+        options.height = height;
+        Begin(5);
+        Wait(2.5f);
+        const Vec2 thumb(360, 300);
+        Input::PostPointer({PointerEvent::Kind::Press, 0, thumb});
+        std::map<std::string, Vec2> last;
+        float most = 0;
+        std::string where;
+        for (int frame = 0; frame < 600; ++frame) {
+            const float turn = frame * 0.026f;  // once round in some 4 seconds, inside the ring of keepers
+            Input::PostPointer({PointerEvent::Kind::Move, 0, thumb + 120.0f * Vec2(std::sin(turn), std::cos(turn))});
+            Wait(Clock::kFrameSeconds);
+            ASSERT_EQ(TopPanel(), "GamePanel") << height << " in frame " << frame;
+            for (const char* who : {"技能", "天赋", "宝箱", "转盘", "合成", "签到"}) {
+                const Ref<Object> found = Room(0).Find(fmt::format("Npc ({}) Variant(Clone)", who));
+                if (!found) continue;
+                const NamedNPC& keeper = *found->Get<NamedNPC>();
+                const Object& name = keeper.nemaLabel->Owner();
+                const Vec3 point = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint);
+                const Vec2 step = Vec2(name.Position()) - Vec2(point);
+                if (const auto seen = last.find(who); seen != last.end() && Distance(seen->second, step) > most) {
+                    most = Distance(seen->second, step);
+                    where = fmt::format("{} in frame {}", name.Get<Text>()->Value(), frame);
+                }
+                last[who] = step;
+            }
+        }
+        Input::PostPointer({PointerEvent::Kind::Release, 0, thumb});
+        EXPECT_LE(most, kMostInAFrame) << height << ": " << where;
+        Quit();
+    }
+}
+
 TEST_F(HubTest, AGateOpensAtALevelUpAndDotsFollowWhatCanBeDone) {
     Begin(2);
     EXPECT_FALSE(FindObject("TestEquipment(Clone)"));

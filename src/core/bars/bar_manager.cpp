@@ -27,6 +27,9 @@ constexpr float kNudge = 1;
 constexpr float kMostDown = 2, kMostUp = 1;
 // What a name that steps aside keeps between itself and another.
 constexpr float kNameGap = 4;
+// How fast a name's step aside changes, in units a second: a step of 88 takes a tenth of a second, which the eye
+// follows, where a jump in one frame reads as a flicker.
+constexpr float kStepSpeed = 900;
 // The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
 constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
@@ -211,11 +214,26 @@ Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
     if (point.x < -half || point.x > width + half) return point;
     const float x = 2 * half >= width ? width / 2 : std::clamp(point.x, half, width - half);
     const Vec3 at{x, point.y, point.z};
-    return _instance ? _instance->AsideOfControls(name, at) : at;
+    return _instance ? _instance->Aside(name, at) : at;
 }
 
-Vec3 BarManager::AsideOfControls(const Rect& name, Vec3 at) const {
-    if (controls.empty()) return at;
+Vec3 BarManager::Aside(const Rect& name, Vec3 at) {
+    Stepped& stepped = steps[&name.Owner()];
+    const int64_t frame = Clock::Frame();
+    if (stepped.frame != frame) {
+        const Vec2 goal = StepAside(name, at, stepped.goal);
+        // A name that showed in the frame before moves on to its new step; one that is new, or back, stands there.
+        const Vec3 to(goal, 0);
+        stepped.shown =
+            stepped.frame == frame - 1 ? MoveTowards(stepped.shown, to, kStepSpeed * Clock::RealDelta()) : to;
+        stepped.goal = goal;
+        stepped.frame = frame;
+    }
+    return at + stepped.shown;
+}
+
+Vec2 BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) const {
+    if (controls.empty()) return {};
     // What the name shows, its red dot included, as it would stand at `at`.
     const Vec2 offset = Vec2(at) - Vec2(name.Position());
     Area shown = name.ScreenArea();
@@ -232,7 +250,7 @@ Vec3 BarManager::AsideOfControls(const Rect& name, Vec3 at) const {
         const auto apart = [&](const Area& other) { return moved.Within(other).Empty(); };
         return std::ranges::all_of(controls, apart) && std::ranges::all_of(names, apart);
     };
-    if (clear({})) return at;
+    if (clear({})) return {};
     for (int i = 0; npcNameRoot && i < npcNameRoot->ChildCount(); ++i) {
         const Object& other = npcNameRoot->Child(i);
         const Ref<OpacityGroup> group = other.Get<OpacityGroup>();
@@ -243,6 +261,12 @@ Vec3 BarManager::AsideOfControls(const Rect& name, Vec3 at) const {
     // as two of its heights, which brings it over the head that it names, or up as far as one; and where the name
     // stands in a corner between two controls, both at once.
     const Vec2 size = shown.Size();
+    const auto near = [&](Vec2 step) {
+        return std::abs(step.x) <= size.x / 2 && step.y >= -kMostDown * size.y && step.y <= kMostUp * size.y;
+    };
+    // The step that it has, while that still clears the controls: as the hero walks, the nearest step may change
+    // from one side of a control to another, and the name would cross it for nothing.
+    if (kept != Vec2(0) && near(kept) && clear(kept)) return kept;
     std::vector<float> across{0}, upright{0};
     int under = 0;
     for (const Area& control : controls) {
@@ -258,7 +282,7 @@ Vec3 BarManager::AsideOfControls(const Rect& name, Vec3 at) const {
             if (const Vec2 step{x, y};
                 (x == 0 || y == 0 || under > 1) && (!best || glm::length(step) < glm::length(*best)) && clear(step))
                 best = step;
-    return best ? at + Vec3(*best, 0) : at;
+    return best.value_or(Vec2(0));
 }
 
 void BarManager::ReBack(LifeBar& bar) {

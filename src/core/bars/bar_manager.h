@@ -108,9 +108,18 @@ private:
     };
     std::unordered_map<const Object*, Floating> floating;
     Floating& FloatingOf(Object& item);
-    /// `at`, or the nearest place to it that is clear of the controls by a step of at most half the name's width
-    /// sideways, which keeps it over its point, two of its heights down or one up, or both.
-    Vec3 AsideOfControls(const Rect& name, Vec3 at) const;
+    /// Where the name stands, by the step that `StepAside` wants for it, which it takes over a few frames.
+    Vec3 Aside(const Rect& name, Vec3 at);
+    /// None, where `at` is clear of the controls; else the step that it has been given, `kept`, while that still
+    /// clears them; else the shortest that does, of at most half the name's width sideways, which keeps it over its
+    /// point, two of its heights down or one up, or both; else none, and it fades there.
+    Vec2 StepAside(const Rect& name, Vec3 at, Vec2 kept) const;
+    struct Stepped {
+        Vec2 goal{0};
+        Vec3 shown{0};
+        int64_t frame = -2;  ///< When it was last placed.
+    };
+    std::unordered_map<const Object*, Stepped> steps;
 };
 
 }  // namespace talvor
