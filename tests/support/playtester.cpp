@@ -927,7 +927,7 @@ void Playtester::Fight(int room, int enemy) {
     for (Object* body : AllWithTag("Enemy")) {
         const Ref<Enemy> foe = body->Get<Enemy>();
         if (!foe || foe->isDie || Flat(body->Position(), RoomAt(room).Position()) > kInRoom) continue;
-        if (enemy && (!foe->Spwaner || foe->Spwaner->dropID != enemy)) continue;
+        if (enemy == kLeaders ? !foe->isBoss : enemy && (!foe->Spwaner || foe->Spwaner->dropID != enemy)) continue;
         if (!nearest || Flat(body->Position(), Hero().Position()) < Flat(nearest->Position(), Hero().Position()))
             nearest = body;
     }
@@ -951,8 +951,9 @@ void Playtester::Fight(int room, int enemy) {
 }
 
 double Playtester::FightBefore(int room, double seconds) {
-    // As in the trial of standing still, he starts on the bridge into the room; then he fights there as he fights in
-    // play, the nearest enemy first, resting and dodging, until a boss or elite of the room falls.
+    // As in the trial of standing still, he starts on the bridge into the room; then he goes for its bosses and elites,
+    // the nearest first, and fights as he fights in play, resting and dodging, until one falls. Going for the nearest
+    // enemy, he would fight a pack that comes back every 15 s and might never reach its leader.
     bool placed = false;
     for (const double end = Seconds() + kClearingSeconds + kWalkSeconds; Seconds() < end;) {
         if (!PlayerController::_instance || !MapManager::instance) {
@@ -979,7 +980,7 @@ double Playtester::FightBefore(int room, double seconds) {
         }
         if (Dodge() || Rest()) continue;
         doing_ = fmt::format("fighting in room {}", room);
-        Fight(room, 0);
+        Fight(room, kLeaders);
     }
     doing_ = fmt::format("no leader of room {} fell within {:.0f} minutes", room, kClearingSeconds / 60);
     return -1;

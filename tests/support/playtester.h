@@ -67,9 +67,9 @@ public:
     /// From the bridge into that room, walks up to a boss and stands still in its reach, his blades and pets idle.
     /// Whether he falls within that long of coming into its reach.
     bool StandBefore(int room, double seconds);
-    /// From the bridge into that room, fights there as in play, the nearest enemy first, until a boss or elite of the
-    /// room falls: the seconds of fighting it, from its first wound to its fall, less those in which he rested or was
-    /// away from it. Negative if he fell first, or fought one for longer than that, or none fell in ten minutes.
+    /// From the bridge into that room, goes for its bosses and elites and fights as in play until one of them falls:
+    /// the seconds of fighting it, from its first wound to its fall, less those in which he rested or was away from it.
+    /// Negative if he fell first, or fought one for longer than that, or none fell in ten minutes.
     double FightBefore(int room, double seconds);
 
     /// One line a room: arrival, level, deaths, coins and the first fights there.
@@ -111,6 +111,8 @@ private:
     static bool Tasked(TaskType type);
 
     // Moving: each heads one stride that way.
+    /// Towards the nearest enemy of the room with that drop id, of any with 0, or the nearest boss or elite.
+    static constexpr int kLeaders = -1;
     void Fight(int room, int enemy);
     void Visit(Object& keeper);
     void Travel(int room);
