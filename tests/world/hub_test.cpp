@@ -225,6 +225,31 @@ TEST_F(HubTest, ANameThatStepsAsideMovesCalmlyAsTheHeroWalksRoundHome) {
     }
 }
 
+TEST_F(HubTest, BackAtTheStartEveryNameStandsWhereItStoodBeforeAWalk) {
+    // At 1680 high a name kept the step aside that it had taken on the way, though a shorter one on the same side of
+    // the control would do: Compose came back 31 units from where it had stood, high over its smith's head.
+    constexpr float kNear = 4;
+    options.height = 1680;
+    Begin(5);
+    Wait(2.5f);
+    const auto names = [] {
+        std::map<std::string, Vec2> shown;
+        for (const Object* label : FindObject("NPCNameRoot")->Children())
+            if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && !name->Value().empty())
+                shown[name->Value()] = Vec2(label->Position());
+        return shown;
+    };
+    const std::map<std::string, Vec2> before = names();
+    for (const Vec3& stop : {Vec3(0, 0, 9), Vec3(-3, 0, 2), Vec3(3, 0, 2), Vec3(0)}) ASSERT_TRUE(WalkTo(stop));
+    Drive().Place(Vec3(0));
+    Wait(2.5f);
+    const std::map<std::string, Vec2> after = names();
+    for (const auto& [name, at] : before) {
+        ASSERT_TRUE(after.contains(name)) << name;
+        EXPECT_LE(Distance(after.at(name), at), kNear) << name;
+    }
+}
+
 TEST_F(HubTest, AGateOpensAtALevelUpAndDotsFollowWhatCanBeDone) {
     Begin(2);
     EXPECT_FALSE(FindObject("TestEquipment(Clone)"));
