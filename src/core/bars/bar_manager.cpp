@@ -292,12 +292,19 @@ std::optional<Vec2> BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) 
     // The step that it has, while that still clears the controls, unless a shorter one lies on the same side of
     // them: as the hero walks, the nearest step may change from one side of a control to another, and the name would
     // cross it for nothing; but a step kept on the same side, when a shorter one would do, leaves the name standing
-    // far from the head that it names.
+    // far from the head that it names. Round a control's corner the way to the shorter step goes by the outer side.
     if (kept != Vec2(0) && near(kept) && clear(kept)) {
         if (!best || glm::length(*best) >= glm::length(kept)) return kept;
-        const float way = Distance(kept, *best);
-        for (float done = kPathStep; done < way; done += kPathStep)
-            if (!clear(Lerp(kept, *best, done / way))) return kept;
+        const auto open = [&](Vec2 from, Vec2 to) {
+            const float way = Distance(from, to);
+            for (float done = kPathStep; done < way; done += kPathStep)
+                if (!clear(Lerp(from, to, done / way))) return false;
+            return clear(to);
+        };
+        const Vec2 to = *best;
+        if (!open(kept, to) && !(open(kept, {kept.x, to.y}) && open({kept.x, to.y}, to)) &&
+            !(open(kept, {to.x, kept.y}) && open({to.x, kept.y}, to)))
+            return kept;
     }
     return best;
 }
