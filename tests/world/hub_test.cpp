@@ -144,19 +144,27 @@ TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
 }
 
 TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
-    Begin(2);
-    // At the start the hatchery's keeper stands at the left edge; the names of characters off the screen stay off it.
-    Wait(1);
-    int seen = 0;
-    for (const Object* label : FindObject("NPCNameRoot")->Children())
-        if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && !name->Value().empty()) {
-            const Area area = label->Get<Rect>()->ScreenArea();
-            if (area.max.x < 0 || area.min.x > engine::Screen::Width()) continue;
-            ++seen;
-            EXPECT_GE(area.min.x, 0) << name->Value();
-            EXPECT_LE(area.max.x, engine::Screen::Width()) << name->Value();
-        }
-    EXPECT_GT(seen, 3);
+    // At 1680 high the Skills master stands at the start by the left edge and the wheel's and the calendar's keepers
+    // by the right, where the calendar's red dot stood past the edge; the names of characters off the screen stay
+    // off it.
+    for (const int height : {1680, 1280}) {  // the calendar's keeper stands on the first visit of the day
+        options.height = height;
+        Begin(5);
+        Wait(1);
+        int seen = 0;
+        for (const Object* label : FindObject("NPCNameRoot")->Children())
+            if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && !name->Value().empty()) {
+                Area area = label->Get<Rect>()->ScreenArea();
+                if (area.max.x < 0 || area.min.x > engine::Screen::Width()) continue;
+                if (const Object& dot = label->Child(0); dot.ActiveInScene())
+                    area.max.x = std::max(area.max.x, dot.Get<Rect>()->ScreenArea().max.x);
+                ++seen;
+                EXPECT_GE(area.min.x, 0) << name->Value() << " at " << height;
+                EXPECT_LE(area.max.x, engine::Screen::Width()) << name->Value() << " at " << height;
+            }
+        EXPECT_GT(seen, 3) << height;
+        Quit();
+    }
 }
 
 TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheStick) {

@@ -214,7 +214,12 @@ Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
     const Ref<Text> text = name.Owner().Get<Text>();
     const float half = (text ? text->PreferredWidth() : name.Width()) / 2 + kEdge;
     if (point.x < -half || point.x > width + half) return point;
-    const float x = 2 * half >= width ? width / 2 : std::clamp(point.x, half, width - half);
+    // Its red dot stands out past its right end, and stays on the screen with it.
+    float dot = 0;
+    if (const Object& owner = name.Owner(); owner.ChildCount() > 0 && owner.Child(0).ActiveInScene())
+        if (const Ref<Rect> mark = owner.Child(0).Get<Rect>())
+            dot = std::max(0.0f, mark->ScreenArea().max.x - name.ScreenArea().max.x);
+    const float x = 2 * half + dot >= width ? width / 2 : std::clamp(point.x, half, width - half - dot);
     const Vec3 at{x, point.y, point.z};
     return _instance ? _instance->Aside(name, at) : at;
 }
