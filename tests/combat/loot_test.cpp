@@ -209,6 +209,12 @@ TEST_P(ChestRowsTest, FillTheScreenWithoutMeeting) {
     expectStacked({"Title", "Offer/Better", "Offer/Double", "Cancel"});
     EXPECT_EQ(area("Offer/Claim").Centre().y, buttons);
     EXPECT_EQ(area("Offer/Double").Centre().y, buttons);
+    // The item's strip stays by its name, with parchment under it: at 1680 high a hole of some 100 units lay
+    // between the name and the strip, and one of 80 over a strip of one line.
+    constexpr float kGap = 12;
+    const Area card = area("Offer/Better"), note = area("Offer/Better/Note");
+    EXPECT_LE(area("Offer/Better/Name").min.y - note.max.y, 4 * kGap) << "from the name to its strip";
+    EXPECT_GE(note.min.y - card.min.y, kGap) << "under the strip";
     if (const Ref<Object> line = FindInInterface("ChestPanel(Clone)/Offer/Hint"); line->Active()) {
         EXPECT_EQ(line->Get<Rect>()->ScreenArea().Centre().y, hint);
         EXPECT_GT(area("Offer/Hint").min.y, area("Offer/Better").max.y);

@@ -316,8 +316,10 @@ TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
 
 TEST_F(ShopScreensTest, ADaysRewardKeepsAGapFromItsButtonAtEveryHeightAndInTheLongLanguages) {
     // Crescent Glaive ended some 10 units from its button at 960 high, and Crystal Blades nearly touched its button
-    // at 1680, where the picture grows and the text starts further right.
+    // at 1680, where the picture grows and the text starts further right; there the reward had 30 units less than at
+    // 960, so that a long name shrank.
     constexpr float kGap = 12;
+    float shortest = 0;  // The reward's width at 960.
     for (int height : {960, 1680}) {
         options.height = height;
         StartPlaying();
@@ -332,6 +334,8 @@ TEST_F(ShopScreensTest, ADaysRewardKeepsAGapFromItsButtonAtEveryHeightAndInTheLo
                     const Area edge = FindInInterface(row + button)->Get<Rect>()->ScreenArea();
                     EXPECT_LE(reward.max.x + kGap, edge.min.x + 0.5f) << height << ", " << language << ": " << row;
                 }
+                if (height == 960) shortest = reward.Size().x;
+                EXPECT_GE(reward.Size().x, shortest - kGap) << height << ", " << language << ": " << row;
             }
             ExpectTidyScreen();
             Back();

@@ -130,9 +130,10 @@ TEST_F(HubTest, EachKeeperTalksOnceAndOpensHisPanel) {
 
 TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
     Begin(2);
-    // From the start the launch pad's name would lie beside the settings button, and the talent keeper's under the bag.
+    // From the start the launch pad's name would lie beside the settings button; the talent keeper's, which once lay
+    // under the bag, stands clear of the HUD.
     EXPECT_EQ(Label("Ring Flight"), 0.0f);
-    EXPECT_EQ(Label("Talents"), 0.0f);
+    EXPECT_EQ(Label("Talents"), 1.0f);
     EXPECT_EQ(Label("Lucky Wheel"), 1.0f);
     EXPECT_FALSE(Shows("Ring Flight"));
     ASSERT_TRUE(WalkTo({0, 0, 13}));
@@ -143,38 +144,57 @@ TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
 }
 
 TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
-    Begin(2);
-    // At the start the hatchery's keeper stands at the left edge; the names of characters off the screen stay off it.
-    Wait(1);
-    int seen = 0;
-    for (const Object* label : FindObject("NPCNameRoot")->Children())
-        if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && !name->Value().empty()) {
-            const Area area = label->Get<Rect>()->ScreenArea();
-            if (area.max.x < 0 || area.min.x > engine::Screen::Width()) continue;
-            ++seen;
-            EXPECT_GE(area.min.x, 0) << name->Value();
-            EXPECT_LE(area.max.x, engine::Screen::Width()) << name->Value();
-        }
-    EXPECT_GT(seen, 3);
+    // At 1680 high the Skills master stands at the start by the left edge and the wheel's and the calendar's keepers
+    // by the right, where the calendar's red dot stood past the edge; the names of characters off the screen stay
+    // off it.
+    for (const int height : {1680, 1280}) {  // the calendar's keeper stands on the first visit of the day
+        options.height = height;
+        Begin(5);
+        Wait(1);
+        int seen = 0;
+        for (const Object* label : FindObject("NPCNameRoot")->Children())
+            if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && !name->Value().empty()) {
+                Area area = label->Get<Rect>()->ScreenArea();
+                if (area.max.x < 0 || area.min.x > engine::Screen::Width()) continue;
+                if (const Object& dot = label->Child(0); dot.ActiveInScene())
+                    area.max.x = std::max(area.max.x, dot.Get<Rect>()->ScreenArea().max.x);
+                ++seen;
+                EXPECT_GE(area.min.x, 0) << name->Value() << " at " << height;
+                EXPECT_LE(area.max.x, engine::Screen::Width()) << name->Value() << " at " << height;
+            }
+        EXPECT_GT(seen, 3) << height;
+        Quit();
+    }
 }
 
-TEST_F(HubTest, ANameThatWouldSlipUnderTheHudStepsAsideOverItsKeeper) {
+TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheStick) {
     // At 1280 high the Skills keeper's name stood under the double-experience button and faded, at 960 under the
     // task, and at 1680 under the button's time; at 960 the box merchant's stood in the corner of the task and the
-    // gems.
+    // gems. At 1680 the talent keeper stood behind the Shop and Map buttons, at 960 the smith behind the task, and
+    // there the wheel's keeper showed only his head above the stick's ring.
     constexpr float kGap = 12;
-    const char* const controls[] = {"Offers/DoubleExp", "Offers/Button_Vip", "Task/Card", "Gems",
-                                    "Bt_Group/Button_Bag"};
+    const char* const controls[] = {
+        "Offers/DoubleExp",      "Offers/Button_Vip",    "Task/Card",          "Gems", "Coins", "Bt_Group/Button_Bag",
+        "Bt_Group/Button_Skill", "Bt_Group/Button_Shop", "Bt_Group/Button_Map"};
     for (const int height : {960, 1280, 1680}) {
         options.height = height;
         Begin(5);
         Wait(2.5f);
-        for (const char* who : {"技能", "宝箱"}) {
-            const NamedNPC& keeper = *Keeper(who).Get<NamedNPC>();
+        const Area ring = FindInInterface("GamePanel/Joystick/Rest/Ring")->Get<Rect>()->ScreenArea();
+        for (const char* who : {"技能", "天赋", "宝箱", "转盘", "合成", "签到"}) {
+            // The calendar's keeper comes on a later day only after a visit of two minutes, which these are not.
+            const Ref<Object> found = Room(0).Find(fmt::format("Npc ({}) Variant(Clone)", who));
+            if (!found && height > 960 && std::string_view(who) == "签到") continue;
+            ASSERT_TRUE(found) << who << " at " << height;
+            const NamedNPC& keeper = *found->Get<NamedNPC>();
             const Object& name = keeper.nemaLabel->Owner();
             const std::string where = fmt::format("{} at {}", name.Get<Text>()->Value(), height);
             EXPECT_EQ(name.Get<OpacityGroup>()->alpha, 1.0f) << where;
-            const Area area = name.Get<Rect>()->ScreenArea();
+            Area area = name.Get<Rect>()->ScreenArea();  // with its red dot
+            if (const Object& dot = name.Child(0); dot.ActiveInScene()) {
+                const Area shown = dot.Get<Rect>()->ScreenArea();
+                area = {glm::min(area.min, shown.min), glm::max(area.max, shown.max)};
+            }
             for (const char* control : controls) {
                 const Area near =
                     FindInInterface(std::string("GamePanel/") + control)->Get<Rect>()->ScreenArea().Grown(kGap);
@@ -183,13 +203,17 @@ TEST_F(HubTest, ANameThatWouldSlipUnderTheHudStepsAsideOverItsKeeper) {
             const float over = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).x;
             EXPECT_GE(over, area.min.x) << where << ": over its keeper";
             EXPECT_LE(over, area.max.x) << where << ": over its keeper";
+            const Vec2 feet(Camera::Main()->WorldToScreen(keeper.Position()));
+            EXPECT_GT(Distance(feet, ring.Centre()), ring.Size().x / 2 + kGap) << where << ": by the stick";
         }
         Quit();
     }
 }
 
 TEST_F(HubTest, ANameThatStepsAsideMovesCalmlyAsTheHeroWalksRoundHome) {
-    // At 960 high a name jumped in one frame when its nearest step changed, Daily Gifts by 88 sideways and 80 up.
+    // At 960 high a name jumped in one frame when its nearest step changed, Daily Gifts by 88 sideways and 80 up;
+    // then, gliding to its new step, a name faded where it passed over a control, Treasure Boxes at 1280 for a
+    // tenth of a second.
     constexpr float kMostInAFrame = 20;  // what the camera moves it, and its step's own pace
     for (const int height : {960, 1280}) {
         options.height = height;
@@ -198,8 +222,10 @@ TEST_F(HubTest, ANameThatStepsAsideMovesCalmlyAsTheHeroWalksRoundHome) {
         const Vec2 thumb(360, 300);
         Input::PostPointer({PointerEvent::Kind::Press, 0, thumb});
         std::map<std::string, Vec2> last;
+        std::map<std::string, float> shown;
+        std::map<std::string, int> fading;  // since when
         float most = 0;
-        std::string where;
+        std::string where, faded;
         for (int frame = 0; frame < 600; ++frame) {
             const float turn = frame * 0.026f;  // once round in some 4 seconds, inside the ring of keepers
             Input::PostPointer({PointerEvent::Kind::Move, 0, thumb + 120.0f * Vec2(std::sin(turn), std::cos(turn))});
@@ -212,16 +238,53 @@ TEST_F(HubTest, ANameThatStepsAsideMovesCalmlyAsTheHeroWalksRoundHome) {
                 const Object& name = keeper.nemaLabel->Owner();
                 const Vec3 point = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint);
                 const Vec2 step = Vec2(name.Position()) - Vec2(point);
-                if (const auto seen = last.find(who); seen != last.end() && Distance(seen->second, step) > most) {
-                    most = Distance(seen->second, step);
-                    where = fmt::format("{} in frame {}", name.Get<Text>()->Value(), frame);
+                const float alpha = name.Get<OpacityGroup>()->alpha;
+                if (const auto seen = last.find(who); seen != last.end()) {
+                    if (Distance(seen->second, step) > most) {
+                        most = Distance(seen->second, step);
+                        where = fmt::format("{} in frame {}", name.Get<Text>()->Value(), frame);
+                    }
+                    // A name that starts to fade and shows whole again before it has gone blinks.
+                    if (alpha < 1 && alpha < shown[who] && !fading.contains(who)) fading[who] = frame;
+                    if (alpha == 0) fading.erase(who);
+                    if (alpha == 1 && fading.contains(who)) {
+                        faded = fmt::format("{} in frames {} to {}", name.Get<Text>()->Value(), fading[who], frame);
+                        fading.erase(who);
+                    }
                 }
                 last[who] = step;
+                shown[who] = alpha;
             }
         }
         Input::PostPointer({PointerEvent::Kind::Release, 0, thumb});
         EXPECT_LE(most, kMostInAFrame) << height << ": " << where;
+        EXPECT_EQ(faded, "") << height;
         Quit();
+    }
+}
+
+TEST_F(HubTest, BackAtTheStartEveryNameStandsWhereItStoodBeforeAWalk) {
+    // At 1680 high a name kept the step aside that it had taken on the way, though a shorter one on the same side of
+    // the control would do: Compose came back 31 units from where it had stood, high over its smith's head.
+    constexpr float kNear = 4;
+    options.height = 1680;
+    Begin(5);
+    Wait(2.5f);
+    const auto names = [] {
+        std::map<std::string, Vec2> shown;
+        for (const Object* label : FindObject("NPCNameRoot")->Children())
+            if (const Ref<Text> name = label->Get<Text>(); label->ActiveInScene() && name && !name->Value().empty())
+                shown[name->Value()] = Vec2(label->Position());
+        return shown;
+    };
+    const std::map<std::string, Vec2> before = names();
+    for (const Vec3& stop : {Vec3(0, 0, 9), Vec3(-2.5f, 0, 0), Vec3(2.5f, 0, 0), Vec3(0)}) ASSERT_TRUE(WalkTo(stop));
+    Drive().Place(Vec3(0));
+    Wait(2.5f);
+    const std::map<std::string, Vec2> after = names();
+    for (const auto& [name, at] : before) {
+        ASSERT_TRUE(after.contains(name)) << name;
+        EXPECT_LE(Distance(after.at(name), at), kNear) << name;
     }
 }
 

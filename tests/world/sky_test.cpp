@@ -268,7 +268,7 @@ TEST_F(Sky, NothingOnTheWayToTheSkyStaysInALanguageLeftInTheSettings) {
     };
     choose(11);  // German
     for (const auto& [where, spot] : {std::pair{"at home", Vec3(0, 0, 0)},
-                                      {"by the hatchery", Vec3(-6.5f, 0, 0.5f)},
+                                      {"by the hatchery", Vec3(-6.5f, 0, -2.5f)},
                                       {"in room 1", Vec3(0, 0, 45)},
                                       {"back home", Vec3(0, 0, 0)}}) {
         Drive().Place(spot);

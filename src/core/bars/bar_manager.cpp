@@ -27,6 +27,8 @@ constexpr float kNudge = 1;
 constexpr float kMostDown = 2, kMostUp = 1;
 // What a name that steps aside keeps between itself and another.
 constexpr float kNameGap = 4;
+// How finely the way from one step to another is searched for a control in between.
+constexpr float kPathStep = 6;
 // How fast a name's step aside changes, in units a second: a step of 88 takes a tenth of a second, which the eye
 // follows, where a jump in one frame reads as a flicker.
 constexpr float kStepSpeed = 900;
@@ -129,13 +131,13 @@ void BarManager::FadeUnderControls() {
         if (!item.ActiveInScene() || &item == &playerBar->Owner()) return;
         Floating& known = FloatingOf(item);
         if (known.parts.empty() || (known.boss && !MapManager::instance)) return;
-        if (turn++ % kFadesBetweenLooks == 0) {
+        if (turn++ % kFadesBetweenLooks == 0 || GlidesClear(item)) {
             Area drawn;
             for (Part& part : known.parts)
                 if (part.rect && part.rect->Owner().ActiveInScene()) drawn = Union(drawn, Drawn(part));
-            known.under = !drawn.Empty() && std::ranges::any_of(controls, [&](const Area& control) {
-                return !drawn.Within(control).Empty();
-            });
+            known.under =
+                !GlidesClear(item) && !drawn.Empty() &&
+                std::ranges::any_of(controls, [&](const Area& control) { return !drawn.Within(control).Empty(); });
         }
         known.group->alpha = MoveTowards(known.group->alpha, known.under ? 0.0f : 1.0f, step);
     };
@@ -212,16 +214,29 @@ Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
     const Ref<Text> text = name.Owner().Get<Text>();
     const float half = (text ? text->PreferredWidth() : name.Width()) / 2 + kEdge;
     if (point.x < -half || point.x > width + half) return point;
-    const float x = 2 * half >= width ? width / 2 : std::clamp(point.x, half, width - half);
+    // Its red dot stands out past its right end, and stays on the screen with it.
+    float dot = 0;
+    if (const Object& owner = name.Owner(); owner.ChildCount() > 0 && owner.Child(0).ActiveInScene())
+        if (const Ref<Rect> mark = owner.Child(0).Get<Rect>())
+            dot = std::max(0.0f, mark->ScreenArea().max.x - name.ScreenArea().max.x);
+    const float x = 2 * half + dot >= width ? width / 2 : std::clamp(point.x, half, width - half - dot);
     const Vec3 at{x, point.y, point.z};
     return _instance ? _instance->Aside(name, at) : at;
+}
+
+bool BarManager::GlidesClear(const Object& name) const {
+    const auto found = steps.find(&name);
+    return found != steps.end() && found->second.frame == Clock::Frame() && found->second.clear &&
+           Vec2(found->second.shown) != found->second.goal;
 }
 
 Vec3 BarManager::Aside(const Rect& name, Vec3 at) {
     Stepped& stepped = steps[&name.Owner()];
     const int64_t frame = Clock::Frame();
     if (stepped.frame != frame) {
-        const Vec2 goal = StepAside(name, at, stepped.goal);
+        const std::optional<Vec2> clear = StepAside(name, at, stepped.goal);
+        const Vec2 goal = clear.value_or(Vec2(0));
+        stepped.clear = clear.has_value();
         // A name that showed in the frame before moves on to its new step; one that is new, or back, stands there.
         const Vec3 to(goal, 0);
         stepped.shown =
@@ -232,8 +247,8 @@ Vec3 BarManager::Aside(const Rect& name, Vec3 at) {
     return at + stepped.shown;
 }
 
-Vec2 BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) const {
-    if (controls.empty()) return {};
+std::optional<Vec2> BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) const {
+    if (controls.empty()) return Vec2(0);
     // What the name shows, its red dot included, as it would stand at `at`.
     const Vec2 offset = Vec2(at) - Vec2(name.Position());
     Area shown = name.ScreenArea();
@@ -250,7 +265,7 @@ Vec2 BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) const {
         const auto apart = [&](const Area& other) { return moved.Within(other).Empty(); };
         return std::ranges::all_of(controls, apart) && std::ranges::all_of(names, apart);
     };
-    if (clear({})) return {};
+    if (clear({})) return Vec2(0);
     for (int i = 0; npcNameRoot && i < npcNameRoot->ChildCount(); ++i) {
         const Object& other = npcNameRoot->Child(i);
         const Ref<OpacityGroup> group = other.Get<OpacityGroup>();
@@ -264,9 +279,6 @@ Vec2 BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) const {
     const auto near = [&](Vec2 step) {
         return std::abs(step.x) <= size.x / 2 && step.y >= -kMostDown * size.y && step.y <= kMostUp * size.y;
     };
-    // The step that it has, while that still clears the controls: as the hero walks, the nearest step may change
-    // from one side of a control to another, and the name would cross it for nothing.
-    if (kept != Vec2(0) && near(kept) && clear(kept)) return kept;
     std::vector<float> across{0}, upright{0};
     int under = 0;
     for (const Area& control : controls) {
@@ -282,7 +294,24 @@ Vec2 BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) const {
             if (const Vec2 step{x, y};
                 (x == 0 || y == 0 || under > 1) && (!best || glm::length(step) < glm::length(*best)) && clear(step))
                 best = step;
-    return best.value_or(Vec2(0));
+    // The step that it has, while that still clears the controls, unless a shorter one lies on the same side of
+    // them: as the hero walks, the nearest step may change from one side of a control to another, and the name would
+    // cross it for nothing; but a step kept on the same side, when a shorter one would do, leaves the name standing
+    // far from the head that it names. Round a control's corner the way to the shorter step goes by the outer side.
+    if (kept != Vec2(0) && near(kept) && clear(kept)) {
+        if (!best || glm::length(*best) >= glm::length(kept)) return kept;
+        const auto open = [&](Vec2 from, Vec2 to) {
+            const float way = Distance(from, to);
+            for (float done = kPathStep; done < way; done += kPathStep)
+                if (!clear(Lerp(from, to, done / way))) return false;
+            return clear(to);
+        };
+        const Vec2 to = *best;
+        if (!open(kept, to) && !(open(kept, {kept.x, to.y}) && open({kept.x, to.y}, to)) &&
+            !(open(kept, {to.x, kept.y}) && open({to.x, kept.y}, to)))
+            return kept;
+    }
+    return best;
 }
 
 void BarManager::ReBack(LifeBar& bar) {

@@ -111,14 +111,18 @@ private:
     /// Where the name stands, by the step that `StepAside` wants for it, which it takes over a few frames.
     Vec3 Aside(const Rect& name, Vec3 at);
     /// None, where `at` is clear of the controls; else the step that it has been given, `kept`, while that still
-    /// clears them; else the shortest that does, of at most half the name's width sideways, which keeps it over its
-    /// point, two of its heights down or one up, or both; else none, and it fades there.
-    Vec2 StepAside(const Rect& name, Vec3 at, Vec2 kept) const;
+    /// clears them and no shorter one is reached without crossing a control; else the shortest that does, of at most
+    /// half the name's width sideways, which keeps it over its point, two of its heights down or one up, or both;
+    /// else nothing, and it fades there.
+    std::optional<Vec2> StepAside(const Rect& name, Vec3 at, Vec2 kept) const;
     struct Stepped {
         Vec2 goal{0};
         Vec3 shown{0};
         int64_t frame = -2;  ///< When it was last placed.
+        bool clear = true;   ///< Its goal stands clear of the controls.
     };
+    /// A name that is on its way to a step that stands clear does not fade where it passes over a control.
+    bool GlidesClear(const Object& name) const;
     std::unordered_map<const Object*, Stepped> steps;
 };
 
