@@ -234,20 +234,29 @@ Vec3 BarManager::Aside(const Rect& name, Vec3 at) {
     Stepped& stepped = steps[&name.Owner()];
     const int64_t frame = Clock::Frame();
     if (stepped.frame != frame) {
-        const std::optional<Vec2> clear = StepAside(name, at, stepped.goal);
+        std::optional<Vec2> corner;
+        const std::optional<Vec2> clear = StepAside(name, at, stepped.goal, corner);
         const Vec2 goal = clear.value_or(Vec2(0));
         stepped.clear = clear.has_value();
-        // A name that showed in the frame before moves on to its new step; one that is new, or back, stands there.
-        const Vec3 to(goal, 0);
-        stepped.shown =
-            stepped.frame == frame - 1 ? MoveTowards(stepped.shown, to, kStepSpeed * Clock::RealDelta()) : to;
+        if (goal != stepped.goal) stepped.corner = corner;
+        // A name that showed in the frame before moves on to its new step, by the corner of its way where it has one;
+        // one that is new, or back, stands there.
+        if (stepped.frame == frame - 1) {
+            const Vec3 to(stepped.corner.value_or(goal), 0);
+            stepped.shown = MoveTowards(stepped.shown, to, kStepSpeed * Clock::RealDelta());
+            if (stepped.shown == to) stepped.corner.reset();
+        } else {
+            stepped.shown = Vec3(goal, 0);
+            stepped.corner.reset();
+        }
         stepped.goal = goal;
         stepped.frame = frame;
     }
     return at + stepped.shown;
 }
 
-std::optional<Vec2> BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) const {
+std::optional<Vec2> BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept, std::optional<Vec2>& corner) const {
+    corner.reset();
     if (controls.empty()) return Vec2(0);
     // What the name shows, its red dot included, as it would stand at `at`.
     const Vec2 offset = Vec2(at) - Vec2(name.Position());
@@ -307,9 +316,13 @@ std::optional<Vec2> BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept) 
             return clear(to);
         };
         const Vec2 to = *best;
-        if (!open(kept, to) && !(open(kept, {kept.x, to.y}) && open({kept.x, to.y}, to)) &&
-            !(open(kept, {to.x, kept.y}) && open({to.x, kept.y}, to)))
-            return kept;
+        if (open(kept, to)) return best;
+        for (const Vec2& turn : {Vec2{kept.x, to.y}, Vec2{to.x, kept.y}})
+            if (open(kept, turn) && open(turn, to)) {
+                corner = turn;
+                return best;
+            }
+        return kept;
     }
     return best;
 }

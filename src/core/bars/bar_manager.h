@@ -113,10 +113,12 @@ private:
     /// None, where `at` is clear of the controls; else the step that it has been given, `kept`, while that still
     /// clears them and no shorter one is reached without crossing a control; else the shortest that does, of at most
     /// half the name's width sideways, which keeps it over its point, two of its heights down or one up, or both;
-    /// else nothing, and it fades there.
-    std::optional<Vec2> StepAside(const Rect& name, Vec3 at, Vec2 kept) const;
+    /// else nothing, and it fades there. Where the way to the new step goes round a control's corner, `corner` is set
+    /// to where it turns.
+    std::optional<Vec2> StepAside(const Rect& name, Vec3 at, Vec2 kept, std::optional<Vec2>& corner) const;
     struct Stepped {
         Vec2 goal{0};
+        std::optional<Vec2> corner;  ///< Where the way to the goal turns, until it has passed there.
         Vec3 shown{0};
         int64_t frame = -2;  ///< When it was last placed.
         bool clear = true;   ///< Its goal stands clear of the controls.
