@@ -102,6 +102,9 @@ constexpr double kVisitSeconds = 90, kRevisitSeconds = 600;
 /// Round a boss he keeps this share of his reach, and turns about after so long.
 constexpr float kCircleShare = 0.7f;
 constexpr double kCircleSeconds = 5;
+/// Going for a leader, he does not walk on through a crowd: while this many of its pack stand within his reach he
+/// fights the nearest of them where he stands, as a player clears his way.
+constexpr int kCrowd = 3;
 /// The weapons' family.
 constexpr int kWeapons = 20000;
 
@@ -923,19 +926,25 @@ void Playtester::Fight(int room, int enemy) {
         Travel(room);
         return;
     }
-    Ref<Object> nearest;
+    const float reach = PlayerMessage::Attack_Distance() * 0.8f;
+    Ref<Object> nearest, nearestOfPack;
+    int crowd = 0;
     for (Object* body : AllWithTag("Enemy")) {
         const Ref<Enemy> foe = body->Get<Enemy>();
         if (!foe || foe->isDie || Flat(body->Position(), RoomAt(room).Position()) > kInRoom) continue;
+        const float apart = Flat(body->Position(), Hero().Position());
+        if (enemy == kLeaders && !foe->isBoss && apart <= reach) {
+            ++crowd;
+            if (!nearestOfPack || apart < Flat(nearestOfPack->Position(), Hero().Position())) nearestOfPack = body;
+        }
         if (enemy == kLeaders ? !foe->isBoss : enemy && (!foe->Spwaner || foe->Spwaner->dropID != enemy)) continue;
-        if (!nearest || Flat(body->Position(), Hero().Position()) < Flat(nearest->Position(), Hero().Position()))
-            nearest = body;
+        if (!nearest || apart < Flat(nearest->Position(), Hero().Position())) nearest = body;
     }
+    if (crowd >= kCrowd) nearest = nearestOfPack;
     if (!nearest) {
         Steer(RoomAt(room).Position());
         return;
     }
-    const float reach = PlayerMessage::Attack_Distance() * 0.8f;
     const float apart = Flat(nearest->Position(), Hero().Position());
     if (apart > reach) {
         Steer(nearest->Position());
