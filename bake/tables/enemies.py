@@ -51,7 +51,8 @@ def pack_places(room, count):
 
 def spawn_points(context, room):
     level, rank = room["level"], context.enum("EnemyType")
-    pack = [(enemy, "def", level) for enemy, count in room.get("pack", {}).items() for _ in range(count)]
+    pack_level = room.get("pack_level", level)
+    pack = [(enemy, "def", pack_level) for enemy, count in room.get("pack", {}).items() for _ in range(count)]
     leaders = [(enemy, "boss", room.get("boss_level", level)) for enemy in room.get("bosses", [])]
     leaders += [(enemy, "elite", room.get("elite_level", max(level - 1, 1))) for enemy in room.get("elites", [])]
     return [

@@ -26,7 +26,7 @@ class Bake(unittest.TestCase):
 
 
 class Spawns(unittest.TestCase):
-    def test_elites_stand_a_level_below_their_room_and_bosses_at_it_unless_it_names_theirs(self):
+    def test_elites_stand_a_level_below_their_room_and_bosses_and_packs_at_it_unless_it_names_theirs(self):
         from tables import enemies
 
         context = mock.Mock()
@@ -37,6 +37,7 @@ class Spawns(unittest.TestCase):
         self.assertEqual(ranks({**room, "level": 1}), [(2, 1), (1, 1), (0, 1), (0, 1)])
         self.assertEqual(ranks({**room, "elite_level": 5}), [(2, 5), (1, 5), (0, 5), (0, 5)])
         self.assertEqual(ranks({**room, "boss_level": 3}), [(2, 3), (1, 4), (0, 5), (0, 5)])
+        self.assertEqual(ranks({**room, "pack_level": 4}), [(2, 5), (1, 4), (0, 4), (0, 4)])
 
 
 class Tasks(unittest.TestCase):

@@ -644,20 +644,30 @@ bool Playtester::Rest() {
             Travel(0);
         return true;
     }
-    const Vec3 spot = RestingSpot(*RoomAt(here).doors.front());
-    if (Flat(spot, Hero().Position()) > 1)
-        Steer(spot, 0.3f);
-    else
+    const std::optional<Vec3> spot = RestingSpot(*RoomAt(here).doors.front());
+    if (!spot) {
+        doing_ = "healing at home";
+        Travel(0);
+    } else if (Flat(*spot, Hero().Position()) > 1) {
+        Steer(*spot, 0.3f);
+    } else {
         drive_.Wait(1);
+    }
     return true;
 }
 
-Vec3 Playtester::RestingSpot(const Door& door) const {
-    // The place on the bridge furthest from every room, where no enemy follows.
-    Vec3 best = door.Position();
+std::optional<Vec3> Playtester::RestingSpot(const Door& door) const {
+    // The place on the bridge furthest from every room, where no enemy follows, and beyond the notice of every boss
+    // and elite: a guard of the room beside would come for him there.
+    std::vector<Vec3> leaders;
+    for (Object* body : AllWithTag("Enemy"))
+        if (const Ref<Enemy> foe = body->Get<Enemy>(); foe && !foe->isDie && foe->isBoss)
+            leaders.push_back(body->Position());
+    std::optional<Vec3> best;
     float furthest = 0;
     for (float along = -kBridgeReach; along <= kBridgeReach; along += 1) {
         const Vec3 point = door.Owner().ToWorld({0, 0, along});
+        if (std::ranges::any_of(leaders, [&](Vec3 leader) { return Flat(leader, point) < kShunBoss; })) continue;
         float nearest = 1e9f;
         for (int id : road_) nearest = std::min(nearest, Flat(RoomAt(id).Position(), point));
         if (nearest > furthest) furthest = nearest, best = point;
@@ -983,7 +993,8 @@ double Playtester::FightBefore(int room, double seconds) {
         }
         if (Dismiss()) continue;
         if (!std::exchange(placed, true)) {
-            PlayerController::_instance->Position(RestingSpot(*RoomAt(room).doors.front()));
+            PlayerController::_instance->Position(
+                RestingSpot(*RoomAt(room).doors.front()).value_or(RoomAt(room).doors.front()->Position()));
             drive_.Wait(kTurnSeconds);
             continue;
         }
@@ -1019,7 +1030,8 @@ bool Playtester::StandBefore(int room, double seconds) {
         }
         if (Dismiss()) continue;
         if (!std::exchange(placed, true)) {
-            PlayerController::_instance->Position(RestingSpot(*RoomAt(room).doors.front()));
+            PlayerController::_instance->Position(
+                RestingSpot(*RoomAt(room).doors.front()).value_or(RoomAt(room).doors.front()->Position()));
             drive_.Wait(kTurnSeconds);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ private:
     bool Dodge();
     bool ClaimTask();
     bool Rest();
-    Vec3 RestingSpot(const Door& door) const;
+    std::optional<Vec3> RestingSpot(const Door& door) const;
     bool Shop();
     bool SeeEnding();
     bool PayBridge();
