@@ -167,6 +167,30 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
     }
 }
 
+TEST_F(HubTest, TheBarsOfEggsInTheNestsStandWholeOnTheTallestScreen) {
+    // With the outer nests 3.6 to the sides of the hatchery, at 1680 high their bars stood partly past the screen's.
+    options.height = 1680;
+    Prepare([] {
+        platform::Prefs::SetString(
+            "PetSpwanerMessage",
+            R"({"spwanPets":[{"id":60300,"curryTime":0},{"id":60301,"curryTime":0},{"id":60302,"curryTime":0}]})");
+    });
+    Begin(5);
+    Wait(1.5f);
+    int seen = 0;
+    for (const Object* bar : FindObject("NPCNameRoot")->Children())
+        if (bar->ActiveInScene() && bar->Get<EggBar>()) {
+            Area shown = bar->Get<Rect>()->ScreenArea();
+            for (const Object* part : bar->Children())
+                if (const Ref<Rect> rect = part->Get<Rect>(); rect && part->ActiveInScene())
+                    shown = {glm::min(shown.min, rect->ScreenArea().min), glm::max(shown.max, rect->ScreenArea().max)};
+            ++seen;
+            EXPECT_GE(shown.min.x, 0);
+            EXPECT_LE(shown.max.x, engine::Screen::Width());
+        }
+    EXPECT_EQ(seen, 3);
+}
+
 TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheStick) {
     // At 1280 high the Skills keeper's name stood under the double-experience button and faded, at 960 under the
     // task, and at 1680 under the button's time; at 960 the box merchant's stood in the corner of the task and the
