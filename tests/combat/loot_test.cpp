@@ -215,9 +215,16 @@ TEST_P(ChestRowsTest, FillTheScreenWithoutMeeting) {
     const Area card = area("Offer/Better"), note = area("Offer/Better/Note");
     EXPECT_LE(area("Offer/Better/Name").min.y - note.max.y, 4 * kGap) << "from the name to its strip";
     EXPECT_GE(note.min.y - card.min.y, kGap) << "under the strip";
+    // Nor do the cards float in a wide strip of veil: at 1680 high some 140 units lay over the offer's cards and as
+    // many under them.
+    constexpr float kMostVeil = 8 * kGap;
+    EXPECT_LE(card.min.y - area("Offer/Claim").max.y, kMostVeil) << "under the offer";
+    EXPECT_LE(area("Choice/Msg").min.y - area("Choice/Reroll").max.y, kMostVeil) << "under the choice";
     if (const Ref<Object> line = FindInInterface("ChestPanel(Clone)/Offer/Hint"); line->Active()) {
         EXPECT_EQ(line->Get<Rect>()->ScreenArea().Centre().y, hint);
         EXPECT_GT(area("Offer/Hint").min.y, area("Offer/Better").max.y);
+        EXPECT_LE(area("Offer/Hint").min.y - card.max.y, kMostVeil) << "over the offer";
+        EXPECT_LE(area("Choice/Hint").min.y - area("Choice/Cards").max.y, kMostVeil) << "over the choice";
     } else {
         EXPECT_EQ(GetParam(), 960);
     }

@@ -317,13 +317,15 @@ TEST_F(ShopScreensTest, FromTheFourthLevelTheBubbleAlsoPaysGemsAndExperience) {
 TEST_F(ShopScreensTest, ADaysRewardKeepsAGapFromItsButtonAtEveryHeightAndInTheLongLanguages) {
     // Crescent Glaive ended some 10 units from its button at 960 high, and Crystal Blades nearly touched its button
     // at 1680, where the picture grows and the text starts further right; there the reward had 30 units less than at
-    // 960, so that a long name shrank.
-    constexpr float kGap = 12;
+    // 960, so that a long name shrank. At 1680 the picture and the button stood 8 units from the row's ends, and
+    // Nachholen, Recuperar and Rattraper filled the make-up button from the video mark to its rim.
+    constexpr float kGap = 12, kAir = 2;
     float shortest = 0;  // The reward's width at 960.
     for (int height : {960, 1680}) {
         options.height = height;
         StartPlaying();
-        for (const int language : {0, 11, 5, 3, 9}) {  // English, German, Thai, Japanese and Vietnamese
+        // English, German, Thai, Japanese, Vietnamese, Spanish and French
+        for (const int language : {0, 11, 5, 3, 9, 10, 12}) {
             LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
             Drive().Push("SignInPanel");
             Wait(0.5f);
@@ -336,6 +338,15 @@ TEST_F(ShopScreensTest, ADaysRewardKeepsAGapFromItsButtonAtEveryHeightAndInTheLo
                 }
                 if (height == 960) shortest = reward.Size().x;
                 EXPECT_GE(reward.Size().x, shortest - kGap) << height << ", " << language << ": " << row;
+                const Area whole = FindInInterface(row.substr(0, row.size() - 1))->Get<Rect>()->ScreenArea();
+                for (const char* part : {"Picture", "Frame"})
+                    EXPECT_GE(FindInInterface(row + part)->Get<Rect>()->ScreenArea().min.x, whole.min.x + kGap)
+                        << height << ", " << language << ": " << row << part;
+                EXPECT_LE(FindInInterface(row + "Claim")->Get<Rect>()->ScreenArea().max.x, whole.max.x - kGap)
+                    << height << ", " << language << ": " << row;
+                const Object& label = *FindInInterface(row + "MakeUp/Label");
+                EXPECT_LE(label.Get<Text>()->PreferredWidth() + 2 * kAir, label.Get<Rect>()->Width())
+                    << height << ", " << language << ": " << row;
             }
             ExpectTidyScreen();
             Back();

@@ -39,7 +39,10 @@ TEST_F(DeveloperHub, TheTwoTestersOpenTheirPanelsAfterTheirTalk) {
     for (const char* panel : {"TestEquipment", "TestSetting"}) {
         SCOPED_TRACE(panel);
         const Vec3 stand = FindObject(std::string(panel) + "(Clone)")->Position();
-        ASSERT_TRUE(WalkTo({stand.x, 0, stand.z + 5}));
+        // From the start, round the outer side of the keepers who stand in a row behind it.
+        Drive().Place(Vec3(0));
+        ASSERT_TRUE(WalkTo({stand.x * 1.8f, 0, -3.5f}));
+        ASSERT_TRUE(WalkTo({stand.x * 1.8f, 0, stand.z + 5}));
         ASSERT_TRUE(Approach(stand, [] { return !Playing(); }));
         EXPECT_GT(Read(), 0);
         EXPECT_EQ(TopPanel(), panel);

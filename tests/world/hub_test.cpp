@@ -167,12 +167,37 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
     }
 }
 
+TEST_F(HubTest, TheBarsOfEggsInTheNestsStandWholeOnTheTallestScreen) {
+    // With the outer nests 3.6 to the sides of the hatchery, at 1680 high their bars stood partly past the screen's.
+    options.height = 1680;
+    Prepare([] {
+        platform::Prefs::SetString(
+            "PetSpwanerMessage",
+            R"({"spwanPets":[{"id":60300,"curryTime":0},{"id":60301,"curryTime":0},{"id":60302,"curryTime":0}]})");
+    });
+    Begin(5);
+    Wait(1.5f);
+    int seen = 0;
+    for (const Object* bar : FindObject("NPCNameRoot")->Children())
+        if (bar->ActiveInScene() && bar->Get<EggBar>()) {
+            Area shown = bar->Get<Rect>()->ScreenArea();
+            for (const Object* part : bar->Children())
+                if (const Ref<Rect> rect = part->Get<Rect>(); rect && part->ActiveInScene())
+                    shown = {glm::min(shown.min, rect->ScreenArea().min), glm::max(shown.max, rect->ScreenArea().max)};
+            ++seen;
+            EXPECT_GE(shown.min.x, 0);
+            EXPECT_LE(shown.max.x, engine::Screen::Width());
+        }
+    EXPECT_EQ(seen, 3);
+}
+
 TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheStick) {
     // At 1280 high the Skills keeper's name stood under the double-experience button and faded, at 960 under the
     // task, and at 1680 under the button's time; at 960 the box merchant's stood in the corner of the task and the
     // gems. At 1680 the talent keeper stood behind the Shop and Map buttons, at 960 the smith behind the task, and
-    // there the wheel's keeper showed only his head above the stick's ring.
-    constexpr float kGap = 12;
+    // there the wheel's keeper showed only his head above the stick's ring. At 1680 the Skills master stood cut by the
+    // left side, and the wheel's and the calendar's keepers by the right.
+    constexpr float kGap = 12, kHalfWidth = 1.1f, kOverHead = 0.8f;
     const char* const controls[] = {
         "Offers/DoubleExp",      "Offers/Button_Vip",    "Task/Card",          "Gems", "Coins", "Bt_Group/Button_Bag",
         "Bt_Group/Button_Skill", "Bt_Group/Button_Shop", "Bt_Group/Button_Map"};
@@ -205,6 +230,12 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
             EXPECT_LE(over, area.max.x) << where << ": over its keeper";
             const Vec2 feet(Camera::Main()->WorldToScreen(keeper.Position()));
             EXPECT_GT(Distance(feet, ring.Centre()), ring.Size().x / 2 + kGap) << where << ": by the stick";
+            // He stands whole on the screen, from his feet to his shoulders.
+            for (const float side : {-kHalfWidth, kHalfWidth})
+                for (const float up : {0.0f, keeper.namePoint - kOverHead}) {
+                    const float x = Camera::Main()->WorldToScreen(keeper.Position() + Vec3(side, up, 0)).x;
+                    EXPECT_TRUE(x >= 0 && x <= engine::Screen::Width()) << where << ": cut at the side";
+                }
         }
         Quit();
     }
@@ -227,7 +258,7 @@ TEST_F(HubTest, ANameThatStepsAsideMovesCalmlyAsTheHeroWalksRoundHome) {
         float most = 0;
         std::string where, faded;
         for (int frame = 0; frame < 600; ++frame) {
-            const float turn = frame * 0.026f;  // once round in some 4 seconds, inside the ring of keepers
+            const float turn = frame * 0.035f;  // once round in some 3 seconds, inside the ring of keepers
             Input::PostPointer({PointerEvent::Kind::Move, 0, thumb + 120.0f * Vec2(std::sin(turn), std::cos(turn))});
             Wait(Clock::kFrameSeconds);
             ASSERT_EQ(TopPanel(), "GamePanel") << height << " in frame " << frame;
@@ -278,7 +309,8 @@ TEST_F(HubTest, BackAtTheStartEveryNameStandsWhereItStoodBeforeAWalk) {
         return shown;
     };
     const std::map<std::string, Vec2> before = names();
-    for (const Vec3& stop : {Vec3(0, 0, 9), Vec3(-2.5f, 0, 0), Vec3(2.5f, 0, 0), Vec3(0)}) ASSERT_TRUE(WalkTo(stop));
+    for (const Vec3& stop : {Vec3(0, 0, 9), Vec3(0), Vec3(-2, 0, -1.5f), Vec3(1.5f, 0, -1.5f), Vec3(0)})
+        ASSERT_TRUE(WalkTo(stop));
     Drive().Place(Vec3(0));
     Wait(2.5f);
     const std::map<std::string, Vec2> after = names();

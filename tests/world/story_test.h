@@ -50,12 +50,14 @@ protected:
     bool WalkTo(Vec3 point) {
         return Approach(point, [&] { return From(point) < 1; });
     }
-    /// From the middle of home into a keeper who stands there, by a point on the way that lies clear of his touch,
-    /// even for the one behind the start; true once play stops for him.
+    /// From the middle of home into a keeper who stands there, by a point out of his touch on the way from the middle,
+    /// which clears the others too, even those in the row behind the start; true once play stops for him.
     bool WalkInto(Vec3 keeper) {
-        return WalkTo({0, 0, std::max(keeper.z, kBehindTheStart)}) && Approach(keeper, [] { return !Playing(); });
+        const Vec3 middle(0, 0, std::max(keeper.z, kBehindTheStart));
+        return WalkTo(keeper + Normalized(middle - WithY(keeper, 0)) * kOutOfTouch) &&
+               Approach(keeper, [] { return !Playing(); });
     }
-    static constexpr float kBehindTheStart = -3.5f;
+    static constexpr float kBehindTheStart = -1.5f, kOutOfTouch = 3.2f;
     /// From the hub, through the home end of an open town portal.
     bool TakePortalBack() {
         return WalkTo({0, 0, 16.5f}) &&
