@@ -318,8 +318,9 @@ TEST_F(ShopScreensTest, ADaysRewardKeepsAGapFromItsButtonAtEveryHeightAndInTheLo
     // Crescent Glaive ended some 10 units from its button at 960 high, and Crystal Blades nearly touched its button
     // at 1680, where the picture grows and the text starts further right; there the reward had 30 units less than at
     // 960, so that a long name shrank. At 1680 the picture and the button stood 8 units from the row's ends, and
-    // Nachholen, Recuperar and Rattraper filled the make-up button from the video mark to its rim.
-    constexpr float kGap = 12, kAir = 2;
+    // Nachholen, Recuperar and Rattraper filled the make-up button from the video mark to its rim, set smaller than
+    // Claim and still only 3 units from either end.
+    constexpr float kGap = 12, kAir = 8;
     float shortest = 0;  // The reward's width at 960.
     for (int height : {960, 1680}) {
         options.height = height;
@@ -346,6 +347,8 @@ TEST_F(ShopScreensTest, ADaysRewardKeepsAGapFromItsButtonAtEveryHeightAndInTheLo
                     << height << ", " << language << ": " << row;
                 const Object& label = *FindInInterface(row + "MakeUp/Label");
                 EXPECT_LE(label.Get<Text>()->PreferredWidth() + 2 * kAir, label.Get<Rect>()->Width())
+                    << height << ", " << language << ": " << row;
+                EXPECT_EQ(label.Get<Text>()->size, FindInInterface(row + "Claim/Label")->Get<Text>()->size)
                     << height << ", " << language << ": " << row;
             }
             ExpectTidyScreen();
