@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "items/store/equipment_manager.h"
 #include "platform/prefs.h"
+#include "shop/sign_in/sign_in_manager.h"
 #include "shop/tasks/task_tool.h"
 #include "tests/world/story_test.h"
 #include "world/hub/npc.h"
@@ -203,13 +204,13 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
         "Bt_Group/Button_Skill", "Bt_Group/Button_Shop", "Bt_Group/Button_Map"};
     for (const int height : {960, 1280, 1680}) {
         options.height = height;
+        // The calendar's keeper comes back on a later day only after a visit of two minutes, as the last one was.
+        Prepare(SignInManager::QuitGame);
         Begin(5);
         Wait(2.5f);
         const Area ring = FindInInterface("GamePanel/Joystick/Rest/Ring")->Get<Rect>()->ScreenArea();
         for (const char* who : {"技能", "天赋", "宝箱", "转盘", "合成", "签到"}) {
-            // The calendar's keeper comes on a later day only after a visit of two minutes, which these are not.
             const Ref<Object> found = Room(0).Find(fmt::format("Npc ({}) Variant(Clone)", who));
-            if (!found && height > 960 && std::string_view(who) == "签到") continue;
             ASSERT_TRUE(found) << who << " at " << height;
             const NamedNPC& keeper = *found->Get<NamedNPC>();
             const Object& name = keeper.nemaLabel->Owner();
