@@ -225,6 +225,10 @@ TEST_P(ChestRowsTest, FillTheScreenWithoutMeeting) {
         EXPECT_GT(area("Offer/Hint").min.y, area("Offer/Better").max.y);
         EXPECT_LE(area("Offer/Hint").min.y - card.max.y, kMostVeil) << "over the offer";
         EXPECT_LE(area("Choice/Hint").min.y - area("Choice/Cards").max.y, kMostVeil) << "over the choice";
+        // Each line stands by the cards that it explains, not in the veil between them and the ribbon: at 1280 high
+        // the offer's stood 37 units over its cards, and at 1680 70.
+        EXPECT_LE(area("Offer/Hint").min.y - card.max.y, 2 * kGap) << "from the offer's line";
+        EXPECT_LE(area("Choice/Hint").min.y - area("Choice/Cards").max.y, 2 * kGap) << "from the choice's line";
     } else {
         EXPECT_EQ(GetParam(), 960);
     }
