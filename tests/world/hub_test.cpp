@@ -16,7 +16,9 @@
 #include "shop/sign_in/sign_in_manager.h"
 #include "shop/tasks/task_tool.h"
 #include "tests/world/story_test.h"
+#include "world/hatchery/npc_pet.h"
 #include "world/hub/npc.h"
+#include "world/pets/pet_manager.h"
 
 namespace talvor {
 namespace {
@@ -42,6 +44,27 @@ protected:
         return std::nullopt;
     }
     static Object& Keeper(const std::string& name) { return *Room(0).Find("Npc (" + name + ") Variant(Clone)"); }
+    /// An egg in each nest of the hatchery.
+    void PrepareEggs() {
+        Prepare([] {
+            platform::Prefs::SetString(
+                "PetSpwanerMessage",
+                R"({"spwanPets":[{"id":60300,"curryTime":0},{"id":60301,"curryTime":0},{"id":60302,"curryTime":0}]})");
+        });
+    }
+    /// Where the eggs' bars show, each with its parts.
+    static std::vector<Area> EggBars() {
+        std::vector<Area> bars;
+        for (const Object* bar : FindObject("NPCNameRoot")->Children()) {
+            if (!bar->ActiveInScene() || !bar->Get<EggBar>()) continue;
+            Area shown = bar->Get<Rect>()->ScreenArea();
+            for (const Object* part : bar->Children())
+                if (const Ref<Rect> rect = part->Get<Rect>(); rect && part->ActiveInScene())
+                    shown = {glm::min(shown.min, rect->ScreenArea().min), glm::max(shown.max, rect->ScreenArea().max)};
+            bars.push_back(shown);
+        }
+        return bars;
+    }
     static bool HasDot(const std::string& name) {
         return Keeper(name).Get<NamedNPC>()->nemaLabel->Owner().Child(0).Active();
     }
@@ -171,25 +194,40 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
 TEST_F(HubTest, TheBarsOfEggsInTheNestsStandWholeOnTheTallestScreen) {
     // With the outer nests 3.6 to the sides of the hatchery, at 1680 high their bars stood partly past the screen's.
     options.height = 1680;
-    Prepare([] {
-        platform::Prefs::SetString(
-            "PetSpwanerMessage",
-            R"({"spwanPets":[{"id":60300,"curryTime":0},{"id":60301,"curryTime":0},{"id":60302,"curryTime":0}]})");
-    });
+    PrepareEggs();
     Begin(5);
     Wait(1.5f);
-    int seen = 0;
-    for (const Object* bar : FindObject("NPCNameRoot")->Children())
-        if (bar->ActiveInScene() && bar->Get<EggBar>()) {
-            Area shown = bar->Get<Rect>()->ScreenArea();
-            for (const Object* part : bar->Children())
-                if (const Ref<Rect> rect = part->Get<Rect>(); rect && part->ActiveInScene())
-                    shown = {glm::min(shown.min, rect->ScreenArea().min), glm::max(shown.max, rect->ScreenArea().max)};
-            ++seen;
-            EXPECT_GE(shown.min.x, 0);
-            EXPECT_LE(shown.max.x, engine::Screen::Width());
+    const std::vector<Area> bars = EggBars();
+    for (const Area& shown : bars) {
+        EXPECT_GE(shown.min.x, 0);
+        EXPECT_LE(shown.max.x, engine::Screen::Width());
+    }
+    EXPECT_EQ(bars.size(), 3);
+}
+
+TEST_F(HubTest, TheNestsAndTheirBarsStandClearOfTheSticksRingOnEveryScreen) {
+    // At 960 high the middle nest lay under the ring with its egg's bar, and at 1280 and 1680 its front lay on it.
+    constexpr float kGap = 12;
+    for (const int height : {960, 1280, 1680}) {
+        options.height = height;
+        PrepareEggs();
+        Begin(5);
+        Wait(1.5f);
+        const Area ring = FindInInterface("GamePanel/Joystick/Rest/Ring")->Get<Rect>()->ScreenArea();
+        const float radius = ring.Size().x / 2;
+        const NPCPet& hatchery = *PetManager::_instance()->petnpc;
+        for (int nest = 0; nest < NPCPet::kNests; ++nest) {
+            const Vec2 at(Camera::Main()->WorldToScreen(hatchery.GetPos(nest)));
+            EXPECT_GT(Distance(at, ring.Centre()), radius + kGap) << "nest " << nest << " at " << height;
         }
-    EXPECT_EQ(seen, 3);
+        const std::vector<Area> bars = EggBars();
+        for (const Area& shown : bars) {
+            const Vec2 nearest = glm::clamp(ring.Centre(), shown.min, shown.max);
+            EXPECT_GT(Distance(nearest, ring.Centre()), radius + kGap) << "a bar at " << height;
+        }
+        EXPECT_EQ(bars.size(), NPCPet::kNests) << height;
+        Quit();
+    }
 }
 
 TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheStick) {

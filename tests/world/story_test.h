@@ -51,13 +51,14 @@ protected:
         return Approach(point, [&] { return From(point) < 1; });
     }
     /// From the middle of home into a keeper who stands there, by a point out of his touch on the way from the middle,
-    /// which clears the others too, even those in the row behind the start; true once play stops for him.
+    /// which clears the others too; for one in the row behind the start, on the way from the start itself, which keeps
+    /// clear of the hatchery's hen between the two. True once play stops for him.
     bool WalkInto(Vec3 keeper) {
-        const Vec3 middle(0, 0, std::max(keeper.z, kBehindTheStart));
+        const Vec3 middle(0, 0, std::max(keeper.z, 0.0f));
         return WalkTo(keeper + Normalized(middle - WithY(keeper, 0)) * kOutOfTouch) &&
                Approach(keeper, [] { return !Playing(); });
     }
-    static constexpr float kBehindTheStart = -1.5f, kOutOfTouch = 3.2f;
+    static constexpr float kOutOfTouch = 3.2f;
     /// From the hub, through the home end of an open town portal.
     bool TakePortalBack() {
         return WalkTo({0, 0, 16.5f}) &&
