@@ -58,6 +58,8 @@ constexpr float kTurnSeconds = 0.2f;
 constexpr float kShunBoss = 17, kRim = 20.5f, kRimStep = 0.4f;
 /// A town portal's doorway is about this wide, less half of it.
 constexpr float kClearOfPortal = 2.5f;
+/// Nearer than this to a town portal, he stands where it brought him back.
+constexpr float kBesidePortal = 4;
 /// Beyond a beam's edge by this, he is out of it.
 constexpr float kBeamMargin = 1;
 /// Within this beyond that, he is beside it.
@@ -649,7 +651,7 @@ bool Playtester::Rest() {
         doing_ = "healing at home";
         Travel(0);
     } else if (Flat(*spot, Hero().Position()) > 1) {
-        Steer(*spot, 0.3f);
+        if (!SteerRound(*spot)) Steer(*spot, 0.3f);
     } else {
         drive_.Wait(1);
     }
@@ -1113,34 +1115,46 @@ void Playtester::Cross(const Door& door, bool ahead) {
     const float side = ahead ? 1 : -1;
     const float along = door.Owner().ToLocal(Hero().Position()).z * side;
     // That line runs through the middle of the room, where its bosses and elites stand. In a room that has beaten him
-    // lately, while one of them is alive near his way, he goes round by the rim of the floor, out of their reach and
-    // his pets'.
+    // lately, or on his way to heal, he goes round them.
+    const Vec3 target = door.Owner().ToWorld({0, 0, side * (along < -2 ? along + 4 : 10)});
+    if (along < -2 && (resting_ || Shy(RoomOfHero())) && SteerRound(door.Position())) return;
+    Steer(target, 0.3f);
+}
+
+bool Playtester::SteerRound(Vec3 point) {
+    // While a boss or elite of his room is alive near his way, he goes by the rim of the floor, out of their reach and
+    // his pets', till he stands across from the point.
     const int here = RoomOfHero();
-    const Vec3 hero = Hero().Position(), centre = RoomAt(here).Position(), bridge = door.Position();
-    const bool blocked =
-        here != 0 && along < -2 && Shy(here) && std::ranges::any_of(AllWithTag("Enemy"), [&](Object* body) {
-            const Ref<Enemy> foe = body->Get<Enemy>();
-            return foe && !foe->isDie && foe->GetEnemyType() != EnemyType::def && RoomOfPoint(foe->startpos) == here &&
-                   FlatFromPath(hero, bridge, body->Position()) < kShunBoss;
-        });
-    if (blocked) {
-        const float at = std::atan2(hero.x - centre.x, hero.z - centre.z);
-        const float turn = std::remainder(std::atan2(bridge.x - centre.x, bridge.z - centre.z) - at, 2 * kPi);
-        if (std::abs(turn) > kRimStep) {
-            const float next = at + std::copysign(kRimStep, turn);
-            const Vec3 out(std::sin(next), 0, std::cos(next));
-            Vec3 spot = centre + out * kRim;
-            // Not through a town portal, which would take him home: he keeps his distance from the middle till past.
-            for (const Ref<NPCDoor>& portal : MapManager::instance->Owner().GetAllInChildren<NPCDoor>())
-                if (portal->mtype == NPCType::back2City && portal->Owner().ActiveInScene() &&
-                    FlatFromPath(hero, spot, portal->Position()) < kClearOfPortal)
-                    spot = centre + out * Flat(hero, centre);
-            doing_ += " round the bosses";
-            Steer(spot, 0.3f);
-            return;
+    const Vec3 hero = Hero().Position(), centre = RoomAt(here).Position();
+    const bool blocked = here != 0 && std::ranges::any_of(AllWithTag("Enemy"), [&](Object* body) {
+                             const Ref<Enemy> foe = body->Get<Enemy>();
+                             return foe && !foe->isDie && foe->GetEnemyType() != EnemyType::def &&
+                                    RoomOfPoint(foe->startpos) == here &&
+                                    FlatFromPath(hero, point, body->Position()) < kShunBoss;
+                         });
+    if (!blocked) return false;
+    const float at = std::atan2(hero.x - centre.x, hero.z - centre.z);
+    const float turn = std::remainder(std::atan2(point.x - centre.x, point.z - centre.z) - at, 2 * kPi);
+    if (std::abs(turn) <= kRimStep) return false;
+    // Come out of a town portal, he first steps back from it, for the way round would take him through it again.
+    for (const Ref<NPCDoor>& portal : MapManager::instance->Owner().GetAllInChildren<NPCDoor>())
+        if (portal->mtype == NPCType::back2City && portal->Owner().ActiveInScene() &&
+            Flat(hero, portal->Position()) < kBesidePortal) {
+            doing_ += " away from the portal";
+            Steer(hero + Normalized(WithY(hero - portal->Position(), 0)) * kBesidePortal, 0.3f);
+            return true;
         }
-    }
-    Steer(door.Owner().ToWorld({0, 0, side * (along < -2 ? along + 4 : 10)}), 0.3f);
+    const float next = at + std::copysign(kRimStep, turn);
+    const Vec3 out(std::sin(next), 0, std::cos(next));
+    Vec3 spot = centre + out * kRim;
+    // Not through a town portal, which would take him home: he keeps his distance from the middle till past.
+    for (const Ref<NPCDoor>& portal : MapManager::instance->Owner().GetAllInChildren<NPCDoor>())
+        if (portal->mtype == NPCType::back2City && portal->Owner().ActiveInScene() &&
+            FlatFromPath(hero, spot, portal->Position()) < kClearOfPortal)
+            spot = centre + out * Flat(hero, centre);
+    doing_ += " round the bosses";
+    Steer(spot, 0.3f);
+    return true;
 }
 
 void Playtester::Steer(Vec3 point, float seconds) {

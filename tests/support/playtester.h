@@ -119,6 +119,9 @@ private:
     void Travel(int room);
     /// Onto the bridge and over it: ahead is the way its room lies.
     void Cross(const Door& door, bool ahead);
+    /// Round the living bosses and elites of his room by the rim, if one stands near his way to the point; false if
+    /// none does or he stands across from it.
+    bool SteerRound(Vec3 point);
     void Steer(Vec3 point, float seconds = 0.2f);
     bool Press(std::string_view names);
 
