@@ -31,11 +31,12 @@ def vector(x, z):
 
 
 def leader_places(room):
-    """Bosses side by side in the middle; elites beside them, or in their place."""
+    """Bosses side by side in the middle, or about the room's `leaders_at`; elites beside them, or in their place."""
     bosses, elites = len(room.get("bosses", [])), len(room.get("elites", []))
+    x0, z0 = room.get("leaders_at", (0, 0))
 
     def row(count, spacing, z):
-        return [((i - (count - 1) / 2) * spacing, z) for i in range(count)]
+        return [(x0 + (i - (count - 1) / 2) * spacing, z0 + z) for i in range(count)]
 
     return row(bosses, RANK_SPACING, 0) + (row(elites, 2 * RANK_SPACING, -3) if bosses else row(elites, RANK_SPACING, 0))
 

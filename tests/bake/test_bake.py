@@ -39,6 +39,17 @@ class Spawns(unittest.TestCase):
         self.assertEqual(ranks({**room, "boss_level": 3}), [(2, 3), (1, 4), (0, 5), (0, 5)])
         self.assertEqual(ranks({**room, "pack_level": 4}), [(2, 5), (1, 4), (0, 4), (0, 4)])
 
+    def test_leaders_stand_in_the_middle_or_about_the_place_that_a_room_names(self):
+        from tables import enemies
+
+        context = mock.Mock()
+        context.enum.return_value = {"def": 0, "elite": 1, "boss": 2}
+        room = {"id": 11, "level": 10, "bosses": [1, 2], "elites": [3]}
+        places = lambda room: [(point["spwanPosition"]["x"], point["spwanPosition"]["z"])
+                               for point in enemies.spawn_points(context, room)]
+        self.assertEqual(places(room), [(-3.5, 0), (3.5, 0), (0, -3)])
+        self.assertEqual(places({**room, "leaders_at": [-9, 4]}), [(-12.5, 4), (-5.5, 4), (-9, 1)])
+
 
 class Tasks(unittest.TestCase):
     def test_a_hunt_beyond_the_arrows_reach_has_none_and_a_kill_there_is_refused(self):
