@@ -1147,11 +1147,11 @@ bool Playtester::SteerRound(Vec3 point) {
     const float next = at + std::copysign(kRimStep, turn);
     const Vec3 out(std::sin(next), 0, std::cos(next));
     Vec3 spot = centre + out * kRim;
-    // Not through a town portal, which would take him home: he keeps his distance from the middle till past.
+    // Not through a town portal, which would take him home: he passes inside it, keeping clear of its doorway.
     for (const Ref<NPCDoor>& portal : MapManager::instance->Owner().GetAllInChildren<NPCDoor>())
         if (portal->mtype == NPCType::back2City && portal->Owner().ActiveInScene() &&
             FlatFromPath(hero, spot, portal->Position()) < kClearOfPortal)
-            spot = centre + out * Flat(hero, centre);
+            spot = centre + out * std::min(Flat(hero, centre), Flat(portal->Position(), centre) - 2 * kClearOfPortal);
     doing_ += " round the bosses";
     Steer(spot, 0.3f);
     return true;
