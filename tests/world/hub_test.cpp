@@ -242,7 +242,7 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
         "Bt_Group/Button_Skill", "Bt_Group/Button_Shop", "Bt_Group/Button_Map"};
     for (const int height : {960, 1280, 1680}) {
         options.height = height;
-        // The calendar's keeper comes back on a later day only after a visit of two minutes, as the last one was.
+        // On any day but the cycle's first the calendar's keeper comes back only after a visit of two minutes.
         Prepare(SignInManager::QuitGame);
         Begin(5);
         Wait(2.5f);

@@ -200,7 +200,8 @@ TEST_F(UnlockSceneTest, TheEndingWaitsWhileAGuardIsBack) {
     TravelTo(11, {2, 0, 19});
     const Vec3 princess = Room(11).Find("Ending")->Position();
     EquipmentManager::UnEquipItem(slot::kWeapon);  // So that the guards stand.
-    ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, 0)) && WalkTo(princess + Vec3(2, 0, 0)));
+    // Up to her from the side, clear of the town portal by the way out.
+    ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, -3)) && WalkTo(princess + Vec3(2, 0, 0)));
     EXPECT_TRUE(stage::LivingEnemy(11, 0) && stage::LivingEnemy(11, 1));
     EXPECT_FALSE(WaitUntil(Talking, 2)) << "they are back";
 }
