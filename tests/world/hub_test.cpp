@@ -237,6 +237,8 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
     // there the wheel's keeper showed only his head above the stick's ring. At 1680 the Skills master stood cut by the
     // left side, and the wheel's and the calendar's keepers by the right.
     constexpr float kGap = 12, kHalfWidth = 1.1f, kOverHead = 0.8f;
+    constexpr float kHeadUnderName = 1.5f, kNearHead = 6;
+    const std::set<std::string_view> bySides{"技能", "天赋", "转盘", "签到"};
     const char* const controls[] = {
         "Offers/DoubleExp",      "Offers/Button_Vip",    "Task/Card",          "Gems", "Coins", "Bt_Group/Button_Bag",
         "Bt_Group/Button_Skill", "Bt_Group/Button_Shop", "Bt_Group/Button_Map"};
@@ -267,6 +269,13 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
             const float over = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).x;
             EXPECT_GE(over, area.min.x) << where << ": over its keeper";
             EXPECT_LE(over, area.max.x) << where << ": over its keeper";
+            // By the sides, where no control has it step aside, a name stands across from the head, though a point
+            // high over a figure there lies further out than the figure.
+            if (bySides.contains(who)) {
+                const Vec3 head = keeper.Position() + kUp * (keeper.namePoint - kHeadUnderName);
+                EXPECT_NEAR(name.Get<Rect>()->ScreenArea().Centre().x, Camera::Main()->WorldToScreen(head).x, kNearHead)
+                    << where << ": across from his head";
+            }
             const Vec2 feet(Camera::Main()->WorldToScreen(keeper.Position()));
             EXPECT_GT(Distance(feet, ring.Centre()), ring.Size().x / 2 + kGap) << where << ": by the stick";
             // He stands whole on the screen, from his feet to his shoulders.
