@@ -191,16 +191,18 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
     }
 }
 
-TEST_F(HubTest, TheBarsOfEggsInTheNestsStandWholeOnTheTallestScreen) {
-    // With the outer nests 3.6 to the sides of the hatchery, at 1680 high their bars stood partly past the screen's.
+TEST_F(HubTest, TheBarsOfEggsInTheNestsStandClearOfTheSidesOnTheTallestScreen) {
+    // With the outer nests 3.6 to the sides of the hatchery, at 1680 high their bars stood partly past the screen's;
+    // at 3.2 they came within 2 of its sides.
+    constexpr float kMargin = 24;
     options.height = 1680;
     PrepareEggs();
     Begin(5);
     Wait(1.5f);
     const std::vector<Area> bars = EggBars();
     for (const Area& shown : bars) {
-        EXPECT_GE(shown.min.x, 0);
-        EXPECT_LE(shown.max.x, engine::Screen::Width());
+        EXPECT_GE(shown.min.x, kMargin - 0.5f);
+        EXPECT_LE(shown.max.x, engine::Screen::Width() - kMargin + 0.5f);
     }
     EXPECT_EQ(bars.size(), 3);
 }
