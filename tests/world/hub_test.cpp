@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "items/store/equipment_manager.h"
 #include "platform/prefs.h"
+#include "platform/services/device.h"
 #include "shop/sign_in/sign_in_manager.h"
 #include "shop/tasks/task_tool.h"
 #include "tests/world/story_test.h"
@@ -205,6 +206,26 @@ TEST_F(HubTest, TheBarsOfEggsInTheNestsStandClearOfTheSidesOnTheTallestScreen) {
         EXPECT_LE(shown.max.x, engine::Screen::Width() - kMargin + 0.5f);
     }
     EXPECT_EQ(bars.size(), 3);
+}
+
+TEST_F(HubTest, TheBarsOfEggsInTheNestsStandApartOnTheShortestScreenInEveryLanguage) {
+    // At 960 high the nests stand some 160 apart; there the German, Spanish, Japanese and Chinese words for a hatched
+    // egg, longer than the bar, made it overlap its neighbour's clock, and even the English bars stood 9 apart.
+    constexpr float kGap = 12;
+    options.height = 960;
+    for (const char* locale : {"en", "zh_CN", "zh_TW", "ja", "ko", "th", "id", "vi", "es", "de", "fr"}) {
+        platform::Device::Language(locale);
+        PrepareEggs();
+        Begin(5);
+        Wait(1.5f);
+        std::vector<Area> bars = EggBars();
+        std::ranges::sort(bars, {}, [](const Area& bar) { return bar.min.x; });
+        ASSERT_EQ(bars.size(), NPCPet::kNests) << locale;
+        for (size_t next = 1; next < bars.size(); ++next)
+            EXPECT_GE(bars[next].min.x - bars[next - 1].max.x, kGap - 0.5f) << locale << ", bar " << next;
+        Quit();
+    }
+    platform::Device::Language("");
 }
 
 TEST_F(HubTest, TheNestsAndTheirBarsStandClearOfTheSticksRingOnEveryScreen) {
