@@ -36,7 +36,7 @@ SCREENS = {
     **{panel: [f"push {panel}"] for panel in (
         "EquPanel", "ComposePanel", "SplitPanel", "SkillPanel", "RandomPanel", "ShopPanel", "HomeGiftPanel",
         "BoxPanel", "ChestPanel", "SignInPanel", "GiftPanel", "PetPanel", "MapPanel", "SetPanel", "PausePanel",
-        "RevivePanel", "SupportPanel")},
+        "SupportPanel", "RevivePanel")},  # the back key does not close the last
 }
 
 
