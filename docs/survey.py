@@ -4,7 +4,8 @@
     docs/survey.py OUT [--languages en,de,th,ja] [--heights 960,1280,1680] [--screens GamePanel,...]
 
 Run by hand after a build, to look the screens over. It writes OUT/LANGUAGE-HEIGHT-SCREEN.png, and lists in
-OUT/notes.txt each text that overflows or comes within a gap of the screen's side, and each control that lies off it.
+OUT/notes.txt each text that overflows, each name or bar over the world that comes within a gap of the screen's side,
+and each control that lies off it.
 """
 
 import argparse
@@ -25,7 +26,8 @@ SAVE = {
     "Talvor_GDRP": 1, "Talvor_Skill_All": 1, "Talvor_Random_Skill": 1, "Talvor_Gift": 1, "Talvor_Box": 1,
     "Talvor_Compose": 1, "Talvor_PlayerLevel": 66, "Talvor_CanFlying": 1,
     "Talvor_Coin_Count_Str": "888880000", "Talvor_Gem_Count_str": "88880",
-    "PetSpwanerMessage": '{"spwanPets":[{"id":60300,"curryTime":0},{"id":60301,"curryTime":0},{"id":60302,"curryTime":0}]}',
+    "PetSpwanerMessage":
+        '{"spwanPets":[' + ",".join(f'{{"id":{egg},"curryTime":0}}' for egg in (60300, 60301, 60302)) + "]}",
 }
 
 # The screen, and the commands that bring it up from the HUD.
@@ -74,7 +76,8 @@ def notes(items: list, height: int, screen: str) -> list:
         text = item["text"][:40]
         if item["overflows"]:
             found.append(f"overflows: {item['path']} '{text}'")
-        if text and (x < GAP or x + w > WIDTH - GAP) and x + w > 0 and x < WIDTH:
+        # The names and bars over the world fit their texts; other rectangles are often wider than what they show.
+        if text and item["path"].startswith("Bars/") and (x < GAP or x + w > WIDTH - GAP) and x + w > 0 and x < WIDTH:
             found.append(f"at the side ({x:.0f}..{x + w:.0f}): {item['path']} '{text}'")
         if item["tappable"] and (x < 0 or x + w > WIDTH or y < 0 or y + h > height):
             found.append(f"off the screen: {item['path']}")
