@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "items/store/equipment_manager.h"
 #include "platform/prefs.h"
+#include "platform/services/device.h"
 #include "shop/sign_in/sign_in_manager.h"
 #include "shop/tasks/task_tool.h"
 #include "tests/world/story_test.h"
@@ -191,18 +192,40 @@ TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
     }
 }
 
-TEST_F(HubTest, TheBarsOfEggsInTheNestsStandWholeOnTheTallestScreen) {
-    // With the outer nests 3.6 to the sides of the hatchery, at 1680 high their bars stood partly past the screen's.
+TEST_F(HubTest, TheBarsOfEggsInTheNestsStandClearOfTheSidesOnTheTallestScreen) {
+    // With the outer nests 3.6 to the sides of the hatchery, at 1680 high their bars stood partly past the screen's;
+    // at 3.2 they came within 2 of its sides.
+    constexpr float kMargin = 24;
     options.height = 1680;
     PrepareEggs();
     Begin(5);
     Wait(1.5f);
     const std::vector<Area> bars = EggBars();
     for (const Area& shown : bars) {
-        EXPECT_GE(shown.min.x, 0);
-        EXPECT_LE(shown.max.x, engine::Screen::Width());
+        EXPECT_GE(shown.min.x, kMargin - 0.5f);
+        EXPECT_LE(shown.max.x, engine::Screen::Width() - kMargin + 0.5f);
     }
     EXPECT_EQ(bars.size(), 3);
+}
+
+TEST_F(HubTest, TheBarsOfEggsInTheNestsStandApartOnTheShortestScreenInEveryLanguage) {
+    // At 960 high the nests stand some 160 apart; there the German, Spanish, Japanese and Chinese words for a hatched
+    // egg, longer than the bar, made it overlap its neighbour's clock, and even the English bars stood 9 apart.
+    constexpr float kGap = 12;
+    options.height = 960;
+    for (const char* locale : {"en", "zh_CN", "zh_TW", "ja", "ko", "th", "id", "vi", "es", "de", "fr"}) {
+        platform::Device::Language(locale);
+        PrepareEggs();
+        Begin(5);
+        Wait(1.5f);
+        std::vector<Area> bars = EggBars();
+        std::ranges::sort(bars, {}, [](const Area& bar) { return bar.min.x; });
+        ASSERT_EQ(bars.size(), NPCPet::kNests) << locale;
+        for (size_t next = 1; next < bars.size(); ++next)
+            EXPECT_GE(bars[next].min.x - bars[next - 1].max.x, kGap - 0.5f) << locale << ", bar " << next;
+        Quit();
+    }
+    platform::Device::Language("");
 }
 
 TEST_F(HubTest, TheNestsAndTheirBarsStandClearOfTheSticksRingOnEveryScreen) {
@@ -237,6 +260,8 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
     // there the wheel's keeper showed only his head above the stick's ring. At 1680 the Skills master stood cut by the
     // left side, and the wheel's and the calendar's keepers by the right.
     constexpr float kGap = 12, kHalfWidth = 1.1f, kOverHead = 0.8f;
+    constexpr float kHeadUnderName = 1.5f, kNearHead = 6;
+    const std::set<std::string_view> bySides{"技能", "天赋", "转盘", "签到"};
     const char* const controls[] = {
         "Offers/DoubleExp",      "Offers/Button_Vip",    "Task/Card",          "Gems", "Coins", "Bt_Group/Button_Bag",
         "Bt_Group/Button_Skill", "Bt_Group/Button_Shop", "Bt_Group/Button_Map"};
@@ -267,6 +292,13 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
             const float over = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).x;
             EXPECT_GE(over, area.min.x) << where << ": over its keeper";
             EXPECT_LE(over, area.max.x) << where << ": over its keeper";
+            // By the sides, where no control has it step aside, a name stands across from the head, though a point
+            // high over a figure there lies further out than the figure.
+            if (bySides.contains(who)) {
+                const Vec3 head = keeper.Position() + kUp * (keeper.namePoint - kHeadUnderName);
+                EXPECT_NEAR(name.Get<Rect>()->ScreenArea().Centre().x, Camera::Main()->WorldToScreen(head).x, kNearHead)
+                    << where << ": across from his head";
+            }
             const Vec2 feet(Camera::Main()->WorldToScreen(keeper.Position()));
             EXPECT_GT(Distance(feet, ring.Centre()), ring.Size().x / 2 + kGap) << where << ": by the stick";
             // He stands whole on the screen, from his feet to his shoulders.
