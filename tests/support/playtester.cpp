@@ -269,7 +269,7 @@ std::string Playtester::Table(const std::vector<Arrival>& arrivals) {
 double Playtester::LongestLull(double until) const {
     if (until < 0) until = Seconds();
     std::vector<double> news = levelUps_;
-    for (const Arrival& arrival : arrivals_) news.push_back(arrival.seconds);
+    news.insert(news.end(), openings_.begin(), openings_.end());
     std::erase_if(news, [until](double at) { return at > until; });
     news.push_back(until);
     std::ranges::sort(news);
@@ -346,6 +346,14 @@ void Playtester::Note() {
     if (SetInfo::PlayerLevel() != level_) {
         level_ = SetInfo::PlayerLevel();
         levelUps_.push_back(Seconds());
+    }
+    if (const int open = OpenRooms(); open != opened_) {
+        if (opened_ >= 0 && open > opened_) {
+            openings_.push_back(Seconds());
+            if (std::getenv("TALVOR_PLAYER_TRACE"))
+                std::fprintf(stderr, "%7.1f room %d opened\n", Seconds(), road_.at(open));
+        }
+        opened_ = open;
     }
     Measure();
     if (!GameManager::instance->IsPlaying()) return;

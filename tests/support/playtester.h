@@ -76,7 +76,7 @@ public:
     /// One line a room: arrival, level, deaths, coins and the first fights there.
     static std::string Table(const std::vector<Arrival>& arrivals);
     std::string Table() const { return Table(arrivals_); }
-    /// The longest stretch of play, in seconds, without a new level or a new room, up to that time (or now).
+    /// The longest stretch of play, in seconds, without a new level or a newly opened room, up to that time (or now).
     double LongestLull(double until = -1) const;
 
 private:
@@ -170,11 +170,11 @@ private:
     int64_t heroHealth_ = 0;  ///< At the last frame.
     void WatchHarm();
     std::string Fallen() const;
-    std::vector<Blade> blades_;  ///< In flight at the last frame.
-    int flights_ = 0;            ///< Throws so far.
-    std::vector<double> levelUps_;
+    std::vector<Blade> blades_;                ///< In flight at the last frame.
+    int flights_ = 0;                          ///< Throws so far.
+    std::vector<double> levelUps_, openings_;  ///< When he rose a level, and when a bridge opened.
     double slowestSeen_ = 0;
-    int level_ = 0;
+    int level_ = 0, opened_ = -1;
     std::vector<int> road_;
     int deaths_ = 0, lastRoom_ = 0;
     bool sawEnding_ = false;
