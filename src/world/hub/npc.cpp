@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kCallDistance = 12, kLeaveDistance = 20;
 constexpr float kBubbleLift = 35;
-constexpr float kHeadBelowName = 1.5f;
 constexpr Vec3 kOffScreen{-1000, -1000, 0};
 
 const std::map<NPCType, UIPanelType> kPanels{
@@ -70,11 +69,8 @@ void NamedNPC::HandBackLabel() {
 
 Vec3 NamedNPC::LabelOnScreen(float range) const {
     const Vec3 point = Camera::Main()->WorldToScreen(worldPosition);
-    // The camera looks down at a slant, so the higher a point over a figure by the screen's side, the further out it
-    // lies: the name stands across from the head, not from its own point.
-    const float across = Camera::Main()->WorldToScreen(worldPosition - kUp * kHeadBelowName).x;
     // What is behind the camera would be mirrored into the picture, and a level shot sees names rooms away.
-    return point.z > 0 && point.z < range ? Vec3(across, point.y, 0) : kOffScreen;
+    return point.z > 0 && point.z < range ? Vec3(point.x, point.y, 0) : kOffScreen;
 }
 
 bool NPC::istolked() const {
