@@ -5,10 +5,11 @@
 
 Run by hand after a build, to look the screens over. It writes OUT/LANGUAGE-HEIGHT-SCREEN.png, and lists in
 OUT/notes.txt each text that overflows, each name or bar over the world that comes within a gap of the screen's side,
-and each control that lies off it.
+and each control that lies off it (a list's entries scrolled out of its view count too).
 """
 
 import argparse
+import contextlib
 import json
 import os
 import pathlib
@@ -61,6 +62,7 @@ class Game:
                 return
             self.do("key back")
             self.do("wait 0.4")
+        raise RuntimeError(f"stuck on {self.do('state')['panels']}")
 
     def quit(self):
         self.process.stdin.close()
@@ -96,7 +98,7 @@ def main():
         for language in arguments.languages.split(","):
             for height in map(int, arguments.heights.split(",")):
                 with tempfile.TemporaryDirectory() as save:
-                    with sqlite3.connect(pathlib.Path(save) / "save.db") as db:
+                    with contextlib.closing(sqlite3.connect(pathlib.Path(save) / "save.db")) as db, db:
                         db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
                         db.executemany("INSERT INTO prefs VALUES (?, ?)", SAVE.items())
                     game = Game(pathlib.Path(save), language, height, log)

@@ -347,8 +347,9 @@ void Playtester::Note() {
         level_ = SetInfo::PlayerLevel();
         levelUps_.push_back(Seconds());
     }
-    if (const int open = OpenRooms(); open != opened_) {
-        if (opened_ >= 0 && open > opened_) {
+    // A bridge, once open, stays open: a room counts the first time it opens.
+    if (const int open = OpenRooms(); open > opened_) {
+        if (opened_ >= 0) {
             openings_.push_back(Seconds());
             if (std::getenv("TALVOR_PLAYER_TRACE"))
                 std::fprintf(stderr, "%7.1f room %d opened\n", Seconds(), road_.at(open));
