@@ -6,7 +6,7 @@ from overworld import layout
 
 RANK_SPACING = 7  # Between the bosses and elites of a room.
 OUTER_RADIUS = 17  # Of the ordinary enemies: further out they would crowd the bridges.
-GUARDED_RADIUS = 7  # What they leave free round an elite.
+GUARDED_RADIUS = 10  # What they leave free round an elite, so that it can be fought apart from them.
 GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 
 
