@@ -35,8 +35,8 @@ TEST_F(EnemyTablesTest, TheRoomsHoldWhatTheStoryNeedsAndGrowHarderAlongTheWay) {
 
     // The rooms with a pack never grow easier along the road; a boss's room may stand above those after it.
     int level = 1;
-    for (int room : {1,  2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 30, 4, 12,
-                     18, 33, 25, 21, 23, 24, 22, 26, 11, 31, 28, 20, 29, 32, 19, 27}) {
+    for (int room : {1,  2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 11, 4, 12,
+                     18, 33, 25, 21, 23, 24, 22, 26, 30, 31, 28, 20, 29, 32, 19, 27}) {
         SCOPED_TRACE(room);
         const bool boss = Room(room).enemyPos.size() <= 3;
         EXPECT_GE(Room(room).unlockLevel, level);

@@ -21,8 +21,8 @@
 namespace talvor {
 namespace {
 
-constexpr int kRoad[] = {0,  1,  2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 30, 4,
-                         12, 18, 33, 25, 21, 23, 24, 22, 26, 11, 31, 28, 20, 29, 32, 19, 27};
+constexpr int kRoad[] = {0,  1,  2,  17, 7,  3,  8,  9,  6,  15, 16, 14, 13, 5,  10, 11, 4,
+                         12, 18, 33, 25, 21, 23, 24, 22, 26, 30, 31, 28, 20, 29, 32, 19, 27};
 
 class OverworldTest : public StoryTest {
 protected:
