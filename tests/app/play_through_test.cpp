@@ -32,14 +32,33 @@ TEST_F(PlayThroughTest, TheFirstHalfHourLevelsWithinTwoMinutesAndOpensABridgeWit
 
 /// The whole game, on three seeds, each with one of the three weapons: to the ending, and on until every room is
 /// open. Every new room is a fair fight, and something new comes at least every twenty minutes.
-class LongPlayThroughTest : public PlayThroughTest, public testing::WithParamInterface<int> {};
+class LongPlayThroughTest : public PlayThroughTest, public testing::WithParamInterface<int> {
+protected:
+    /// The weapons take turns along the seeds.
+    static int Weapon() { return (GetParam() - 1) % 3; }
+};
+
+/// Seeds 1, 2 and 3, or those that TALVOR_LONG_SEEDS names, as "4-12" or "1,5,9": to see how widely the games
+/// spread before trusting a change of the tables.
+std::vector<int> LongSeeds() {
+    std::vector<int> seeds;
+    std::istringstream named(std::getenv("TALVOR_LONG_SEEDS") ? std::getenv("TALVOR_LONG_SEEDS") : "1-3");
+    for (std::string part; std::getline(named, part, ',');) {
+        int first = 0, last = 0;
+        const int read = std::sscanf(part.c_str(), "%d-%d", &first, &last);
+        for (int seed = std::max(first, 1); read >= 1 && seed <= (read == 2 ? last : first) && seeds.size() < 100;
+             ++seed)
+            seeds.push_back(seed);
+    }
+    return seeds.empty() ? std::vector{1, 2, 3} : seeds;
+}
 
 TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
     constexpr double kLongest = 24 * 3600, kSoonestEnding = 3 * 3600, kLatestEnding = 8 * 3600, kLongestLull = 1200;
     constexpr int kFewestVolleys = 2, kMostVolleys = 10;
     constexpr double kShortestBoss = 15, kLongestBoss = 120, kStandingStill = 180, kSlowestFrame = 0.008;
     options.seed = GetParam();
-    Begin(GetParam() - 1);
+    Begin(Weapon());
     // The save as he came to each boss or elite, to see later how a fight there goes, and what standing still
     // before a boss would do.
     struct LeaderRoom {
@@ -74,20 +93,20 @@ TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
     for (const LeaderRoom& leader : leaderRooms) {
         SCOPED_TRACE(fmt::format("room {}", leader.room));
         restore(leader.save);
-        Playtester fighter(Drive(), GetParam() - 1);
+        Playtester fighter(Drive(), Weapon());
         const double fought = fighter.FightBefore(leader.room, kLongestBoss);
         EXPECT_THAT(fought, testing::AllOf(testing::Ge(kShortestBoss), testing::Le(kLongestBoss))) << fighter.Doing();
         for (Playtester::Arrival& arrival : arrivals)
             if (arrival.room == leader.room) arrival.bossSeconds = fought, arrival.bossLost = fought < 0;
         if (!leader.boss) continue;
         restore(leader.save);
-        Playtester still(Drive(), GetParam() - 1);
+        Playtester still(Drive(), Weapon());
         EXPECT_TRUE(still.StandBefore(leader.room, kStandingStill)) << still.Doing();
     }
     std::printf(
         "Seed %d, weapon %d: the ending after %.1f minutes, every room open after %.1f, at most %.1f minutes "
         "without news before it and %.1f in all, the slowest frame %.1f ms:\n%s",
-        GetParam(), GetParam() - 1, ending / 60, opened / 60, lull / 60, lulls / 60, slowest * 1000,
+        GetParam(), Weapon(), ending / 60, opened / 60, lull / 60, lulls / 60, slowest * 1000,
         Playtester::Table(arrivals).c_str());
     EXPECT_LE(slowest, kSlowestFrame);
     EXPECT_TRUE(done) << "stuck " << doing;
@@ -102,7 +121,7 @@ TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlayThroughTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongPlayThroughTest, testing::ValuesIn(LongSeeds()));
 
 }  // namespace
 }  // namespace talvor
