@@ -104,14 +104,15 @@ def main():
                     game = Game(pathlib.Path(save), language, height, log)
                     game.do("wait 5")  # the VIP offer comes up after some seconds
                     game.home()
-                    for screen in arguments.screens.split(","):
+                    for index, screen in enumerate(arguments.screens.split(",")):
+                        if index:
+                            game.home()
                         name = f"{language}-{height}-{screen}"
                         failed = [answer["error"] for answer in map(game.do, SCREENS[screen] + ["wait 1"])
                                   if not answer["ok"]]
                         game.do(f"shot {arguments.out / name}.png")
                         for line in failed + notes(game.do("ui")["items"], height, screen):
                             print(f"{name}: {line}", file=report)
-                        game.home()
                     game.quit()
                 print(language, height, file=sys.stderr)
 
