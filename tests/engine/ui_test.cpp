@@ -95,6 +95,8 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
       Late: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.16667}}
       Held: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.5}}
       Sudden: {Rect: {size: 100}, TallScreen: {height: 270, after: 0.4, whole: true}}
+      Hung: {Rect: {anchor: fill-top, size: 40, at: [0, -10]}, TallScreen: {after: 0.4, whole: true, anchor: fill-x, at: [0, 60]}}
+      Unhung: {Rect: {anchor: fill-top, size: 40}, TallScreen: {after: 0.5, whole: true, anchor: fill-x}}
       Stacked:
         Rect: {anchor: bottom-left, size: [200, 100]}
         RowLayout: {even: true, gap: 0}
@@ -111,6 +113,8 @@ TEST_F(InterfaceTest, WhatGrowsOnATallScreenGrowsInProportionToItsHeight) {
     EXPECT_NEAR(The<Rect>("Late").Height(), 190, 0.01) << "a third of the way from a sixth to the tallest";
     EXPECT_EQ(The<Rect>("Held").Height(), 100) << "not yet half the way";
     EXPECT_EQ(The<Rect>("Sudden").Height(), 370) << "all of it past two fifths";
+    EXPECT_THAT(AreaOf("Hung"), Spans(0, 670, 720, 710)) << "by its middle, 50 above the screen's";
+    EXPECT_THAT(AreaOf("Unhung"), Spans(0, 1240, 720, 1280)) << "by the top, not yet half the way";
     EXPECT_THAT(AreaOf("Stacked/A"), Spans(0, 50, 200, 100)) << "one above the other";
     EXPECT_THAT(AreaOf("Side/A"), Spans(520, 0, 620, 100)) << "side by side";
 

@@ -166,6 +166,10 @@ TEST_F(HatcheryTest, TheShelfShowsTheRowsOfItsEggsAndTheNestsTakeTheRest) {
         if (c.height > 1248) {
             EXPECT_TRUE(part("Name").Within(part("Empty/Slot")).Empty()) << where << ": the name clear of the inset";
             EXPECT_TRUE(part("Empty/Slot").Contains(part("Empty/Hint").Centre())) << where << ": the hint in the inset";
+            // On a tall card the name stays by what it names, and the two stand level with the egg in its middle.
+            EXPECT_LT(part("Name").min.y - part("Empty/Slot").max.y, 36) << where << ": the name away from the inset";
+            const float middle = (part("Name").max.y + part("Empty/Slot").min.y) / 2;
+            EXPECT_NEAR(middle, nest(2).Centre().y, 24) << where << ": the name and the inset off the card's middle";
         }
         ExpectTidyScreen();
         Quit();

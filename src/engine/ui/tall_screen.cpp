@@ -24,6 +24,7 @@ void TallScreen::OnCreate() {
     if (whole) share = screen >= after ? 1 : 0;
     if (share == 0) return DestroyComponent(this);
     Rect& frame = Frame();
+    if (whole && anchor) frame.Anchoring(*anchor);
     for (int axis : {0, 1}) {
         const float grows = axis == 0 ? width : height;
         if (grows == 0) continue;

@@ -10,7 +10,9 @@ namespace engine {
 /// screens have room for says `from`: on a screen less than that share of the way from the shortest to the tallest the
 /// object is made inactive. What has to keep its place on screens a little taller than the shortest says `after`: its
 /// growth begins at that share and reaches its full measure on the tallest, or, with `whole`, takes its full measure
-/// there at once, and then moves on by `beyond`, in proportion up to the tallest. A row that has the height for its
+/// there at once, and then moves on by `beyond`, in proportion up to the tallest; with `anchor` it then hangs by that
+/// anchor of its parent instead, keeping `at` and its margins, so that what stood by an edge can keep to the middle of
+/// a parent that grows with the screen. A row that has the height for its
 /// children one above the other says `stack`: from that share on, its row layout lines them up top to bottom, or, with
 /// `wrap`, starts a new line below after that many. The screen's height is set once, so this happens once, when it is
 /// made; then the component goes.
@@ -24,10 +26,11 @@ public:
     float from = 0;
     float after = 0;
     bool whole = false;
-    Vec2 beyond{0, 0};  ///< With `whole`: where a jump at `after` goes on moving as the screen grows.
+    Vec2 beyond{0, 0};             ///< With `whole`: where a jump at `after` goes on moving as the screen grows.
+    std::optional<Anchor> anchor;  ///< With `whole`: what it hangs by from `after` on.
     float stack = 0;
     int wrap = 0;
-    FIELDS(height, width, margin, at, scale, from, after, whole, beyond, stack, wrap);
+    FIELDS(height, width, margin, at, scale, from, after, whole, beyond, anchor, stack, wrap);
 
     /// 0 on the shortest screen, 1 on the tallest.
     static float Share();
