@@ -168,6 +168,43 @@ TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
     EXPECT_TRUE(Shows("Ring Flight"));
 }
 
+TEST_F(HubTest, NamesAndBarsOverTheWorldGiveWayToAPanelOrAWindowOverTheHud) {
+    // Behind a panel's shade the world is a backdrop: at 1680 high the eggs' bars peeped out below the settings and the
+    // offers' carousel, one of them between the carousel's page dots, and the names stood among a chest's rewards.
+    options.height = 1680;
+    PrepareEggs();
+    Prepare([] { SetInfo::CanFlying(true); });  // which brings the blade spirit
+    Begin(5);
+    Wait(1);
+    // How many of the names and bars, the hero's included, show at least that much.
+    const auto showing = [](float least) {
+        std::vector<const Object*> floating;
+        for (const Object* item : FindObject("Bars")->Children())
+            if (item->Name() == "NPCNameRoot")
+                floating.insert(floating.end(), item->Children().begin(), item->Children().end());
+            else
+                floating.push_back(item);
+        return std::ranges::count_if(floating, [&](const Object* item) {
+            const Ref<OpacityGroup> group = item->Get<OpacityGroup>();
+            return item->ActiveInScene() && group && group->alpha >= least;
+        });
+    };
+    const auto seen = showing(1);
+    EXPECT_GT(seen, 6) << "the keepers' names, the eggs' bars and the hero's";
+    Drive().Push("SetPanel");
+    Wait(0.5f);
+    EXPECT_EQ(showing(0.01f), 0) << "behind the settings";
+    Back();
+    Wait(0.5f);
+    EXPECT_EQ(showing(1), seen) << "back from the settings";
+    Tap("GamePanel/Skills/Spirit/Button");
+    Wait(0.5f);
+    EXPECT_EQ(showing(0.01f), 0) << "behind the blade spirit's offer";
+    Tap("GamePanel/Skills/SpiritOffer/Window/Close");
+    Wait(0.5f);
+    EXPECT_EQ(showing(1), seen) << "back from the offer";
+}
+
 TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
     // At 1680 high the Skills master stands at the start by the left edge and the wheel's and the calendar's keepers
     // by the right, where the calendar's red dot stood past the edge; the names of characters off the screen stay

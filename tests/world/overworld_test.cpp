@@ -264,8 +264,14 @@ TEST_F(OverworldTest, AnEarnerComesWithHisBossAndPaysForFourHoursAtMost) {
     ASSERT_TRUE(Approach(
         beside, [&] { return Playing() && From(beside) < 1; }, 8));
 
+    // The offers that greet him back cover the world, and the bars over it with it, until he closes them.
+    const auto greeted = [this] {
+        Wait(1);
+        if (std::ranges::count(Panels(), "SupportPanel") > 0) Back();
+        Wait(0.5f);
+    };
     Drive().Away(3600);
-    Wait(1);
+    greeted();
     EXPECT_NEAR(earner()->earnings_Curry, 1200, 5) << "a little more for the seconds before";
     EXPECT_TRUE(Shows(fmt::format("c{}", earner()->earnings_Curry)));
     EXPECT_TRUE(Shows("01:00:"));
@@ -294,7 +300,7 @@ TEST_F(OverworldTest, AnEarnerComesWithHisBossAndPaysForFourHoursAtMost) {
     EXPECT_GE(earner()->earnings_Curry, 0);
     EXPECT_FALSE(Shows(":-")) << "a time below nothing";
     Drive().Away(3600);
-    Wait(1);
+    greeted();
     EXPECT_TRUE(Shows("01:00:"));
 }
 

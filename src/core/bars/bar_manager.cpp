@@ -128,7 +128,12 @@ void BarManager::FadeUnderControls() {
     }
     const float step = Clock::Delta() * kFramesBetweenFades / kFadeSeconds;
     const auto fade = [&](Object& item) {
-        if (!item.ActiveInScene() || &item == &playerBar->Owner()) return;
+        if (!item.ActiveInScene()) return;
+        if (&item == &playerBar->Owner()) {
+            OpacityGroup& group = *item.GetOrAdd<OpacityGroup>();
+            group.alpha = MoveTowards(group.alpha, covered_ ? 0.0f : 1.0f, step);
+            return;
+        }
         Floating& known = FloatingOf(item);
         if (known.parts.empty() || (known.boss && !MapManager::instance)) return;
         if (turn++ % kFadesBetweenLooks == 0 || GlidesClear(item)) {
@@ -139,7 +144,7 @@ void BarManager::FadeUnderControls() {
                 !GlidesClear(item) && !drawn.Empty() &&
                 std::ranges::any_of(controls, [&](const Area& control) { return !drawn.Within(control).Empty(); });
         }
-        known.group->alpha = MoveTowards(known.group->alpha, known.under ? 0.0f : 1.0f, step);
+        known.group->alpha = MoveTowards(known.group->alpha, known.under || covered_ ? 0.0f : 1.0f, step);
     };
     for (int i = 0; i < Owner().ChildCount(); ++i)
         if (&Owner().Child(i) != npcNameRoot.Get()) fade(Owner().Child(i));

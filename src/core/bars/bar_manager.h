@@ -42,6 +42,9 @@ public:
 
     /// The HUD's controls, which nothing floats under. Each new HUD gives its own.
     void KeepClearOf(std::vector<Ref<Rect>> controls) { clearOf = std::move(controls); }
+    /// While a panel or a window covers the HUD, everything here fades out but the sky's boss bar: the world behind a
+    /// panel's shade reads as a backdrop, where names and bars would clutter it and peep out round the window.
+    void Covered(bool covered) { covered_ = covered; }
     /// Once a frame, after everything has been placed.
     void FadeUnderControls();
 
@@ -92,6 +95,7 @@ private:
     Pool<EggBar> eggbars;
     int index = 0;
     std::vector<Ref<Rect>> clearOf;
+    bool covered_ = false;
     std::vector<Area> controls;  ///< Where they were at the last look.
     /// What a floating thing is drawn of, found the first time it shows: pooled things come back again and again.
     struct Part {

@@ -106,6 +106,7 @@ void GamePanel::OnFrame() {
                           return window && window->ActiveInScene();
                       });
     for (const Ref<OpacityGroup>& aside : asides) aside->alpha = away ? 0 : 1;
+    if (BarManager::_instance) BarManager::_instance->Covered(away);
 }
 
 void GamePanel::OnResume() {
