@@ -283,8 +283,12 @@ std::optional<Vec2> BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept, 
     for (int i = 0; npcNameRoot && i < npcNameRoot->ChildCount(); ++i) {
         const Object& other = npcNameRoot->Child(i);
         const Ref<OpacityGroup> group = other.Get<OpacityGroup>();
-        if (&other != &owner && other.ActiveInScene() && other.Get<Text>() && (!group || group->alpha > 0))
-            names.push_back(other.Get<Rect>()->ScreenArea().Grown(kNameGap));
+        if (&other == &owner || !other.ActiveInScene() || !other.Get<Text>() || (group && group->alpha <= 0)) continue;
+        Area area = other.Get<Rect>()->ScreenArea();  // with its red dot
+        for (int j = 0; j < other.ChildCount(); ++j)
+            if (const Ref<Rect> part = other.Child(j).Get<Rect>(); part && other.Child(j).ActiveInScene())
+                area = Union(area, part->ScreenArea());
+        names.push_back(area.Grown(kNameGap));
     }
     // A step to a control's side, sideways as far as half the name's width, which keeps it over its point, down as far
     // as two of its heights, which brings it over the head that it names, or up as far as one; and where the name
@@ -295,19 +299,29 @@ std::optional<Vec2> BarManager::StepAside(const Rect& name, Vec3 at, Vec2 kept, 
     };
     std::vector<float> across{0}, upright{0};
     int under = 0;
+    const auto upOrDown = [&](const Area& other, std::vector<float>& into) {
+        for (const float y : {other.min.y - shown.max.y - kNudge, other.max.y - shown.min.y + kNudge})
+            if (y >= -kMostDown * size.y && y <= kMostUp * size.y) into.push_back(y);
+    };
     for (const Area& control : controls) {
         if (!shown.Within(control).Empty()) ++under;
         for (const float x : {control.max.x - shown.min.x + kNudge, control.min.x - shown.max.x - kNudge})
             if (std::abs(x) <= size.x / 2) across.push_back(x);
-        for (const float y : {control.min.y - shown.max.y - kNudge, control.max.y - shown.min.y + kNudge})
-            if (y >= -kMostDown * size.y && y <= kMostUp * size.y) upright.push_back(y);
+        upOrDown(control, upright);
     }
+    // A step to the control's side that would meet another name may go up or down past that name as well.
+    std::vector<float> pastNames;
+    for (const Area& other : names) upOrDown(other, pastNames);
     std::optional<Vec2> best;
-    for (const float x : across)
+    const auto consider = [&](Vec2 step) {
+        if ((!best || glm::length(step) < glm::length(*best)) && clear(step)) best = step;
+    };
+    for (const float x : across) {
         for (const float y : upright)
-            if (const Vec2 step{x, y};
-                (x == 0 || y == 0 || under > 1) && (!best || glm::length(step) < glm::length(*best)) && clear(step))
-                best = step;
+            if (x == 0 || y == 0 || under > 1) consider({x, y});
+        if (x != 0 && !clear({x, 0}))
+            for (const float y : pastNames) consider({x, y});
+    }
     // The step that it has, while that still clears the controls, unless a shorter one lies on the same side of
     // them: as the hero walks, the nearest step may change from one side of a control to another, and the name would
     // cross it for nothing; but a step kept on the same side, when a shorter one would do, leaves the name standing

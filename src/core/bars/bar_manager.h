@@ -116,7 +116,8 @@ private:
     Vec3 Aside(const Rect& name, Vec3 at);
     /// None, where `at` is clear of the controls; else the step that it has been given, `kept`, while that still
     /// clears them and no shorter one is reached without crossing a control; else the shortest that does, of at most
-    /// half the name's width sideways, which keeps it over its point, two of its heights down or one up, or both;
+    /// half the name's width sideways, which keeps it over its point, two of its heights down or one up, or both,
+    /// in a corner between two controls or past another name (with its red dot) that a step sideways would meet;
     /// else nothing, and it fades there. Where the way to the new step goes round a control's corner, `corner` is set
     /// to where it turns.
     std::optional<Vec2> StepAside(const Rect& name, Vec3 at, Vec2 kept, std::optional<Vec2>& corner) const;
