@@ -168,7 +168,7 @@ TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
     EXPECT_TRUE(Shows("Ring Flight"));
 }
 
-TEST_F(HubTest, NamesAndBarsOverTheWorldGiveWayToAPanelOrAWindowOverTheHud) {
+TEST_F(HubTest, NamesBarsAndTheFlightButtonGiveWayToAPanelOrAWindowOverTheHud) {
     // Behind a panel's shade the world is a backdrop: at 1680 high the eggs' bars peeped out below the settings and the
     // offers' carousel, one of them between the carousel's page dots, and the names stood among a chest's rewards.
     options.height = 1680;
@@ -200,9 +200,12 @@ TEST_F(HubTest, NamesAndBarsOverTheWorldGiveWayToAPanelOrAWindowOverTheHud) {
     Tap("GamePanel/Skills/Spirit/Button");
     Wait(0.5f);
     EXPECT_EQ(showing(0.01f), 0) << "behind the blade spirit's offer";
+    // At 960 high the lower corner of the offer's window, and of the gift's, stood on the flight button.
+    EXPECT_EQ(FindInInterface("GamePanel/Button_Fly")->Get<OpacityGroup>()->alpha, 0);
     Tap("GamePanel/Skills/SpiritOffer/Window/Close");
     Wait(0.5f);
     EXPECT_EQ(showing(1), seen) << "back from the offer";
+    EXPECT_EQ(FindInInterface("GamePanel/Button_Fly")->Get<OpacityGroup>()->alpha, 1);
 }
 
 TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {

@@ -63,7 +63,7 @@ private:
     Ref<Object> joystick, head, developerPads;
     Ref<Button> button_PlayCamera_0, button_PlayCamera_1, button_PlayCamera_2;
     Ref<Object> map_Guide, guidePage_skill, guidePage_compose;
-    std::vector<Ref<OpacityGroup>> asides;  ///< The columns of buttons at the sides, and the settings above them.
+    std::vector<Ref<OpacityGroup>> asides;  ///< The buttons at the sides, and the settings above them.
     FIELDS(exp, level, coinText, gemText, extBar, button_Bag, button_Skill, button_Set, button_Shop, button_Map,
            button_Back2City, button_Fly, button_vip, CoinBar, GemBar, bag_Point, skill_Point, image_Bag_Add,
            image_Bag_Add_Bg, joystick, head, developerPads, button_PlayCamera_0, button_PlayCamera_1,
