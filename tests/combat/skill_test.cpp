@@ -105,10 +105,12 @@ TEST_F(SkillTest, ALanguageChosenInTheSettingsRenamesTheWornSkillsAndLeavesRageR
         {"GamePanel/Skills/Passives/Clothes/Lock/Needs",
          [&] { return LanguageManager::GetTextByKey(LanguageKey::装备品质_0, int(ward.unlockQuality)); }},
     };
-    Drive().Push("SetPanel");
-    Wait(0.3f);
     for (const int language : {11, 0}) {  // German, and back
+        Drive().Push("SetPanel");
+        Wait(0.3f);
         LanguageManager::OnLanguageChanged(SetInfo::Language_ID = language);
+        Wait(0.1f);
+        Back();  // the skills give way to the settings
         Wait(0.1f);
         for (const auto& [path, names] : captions)
             EXPECT_THAT(TextAt(path), testing::HasSubstr(names())) << path << " in language " << language;

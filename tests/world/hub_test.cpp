@@ -168,7 +168,7 @@ TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
     EXPECT_TRUE(Shows("Ring Flight"));
 }
 
-TEST_F(HubTest, NamesBarsAndTheFlightButtonGiveWayToAPanelOrAWindowOverTheHud) {
+TEST_F(HubTest, NamesBarsAndTheHudsSideButtonsGiveWayToAPanelOrAWindowOverTheHud) {
     // Behind a panel's shade the world is a backdrop: at 1680 high the eggs' bars peeped out below the settings and the
     // offers' carousel, one of them between the carousel's page dots, and the names stood among a chest's rewards.
     options.height = 1680;
@@ -200,12 +200,15 @@ TEST_F(HubTest, NamesBarsAndTheFlightButtonGiveWayToAPanelOrAWindowOverTheHud) {
     Tap("GamePanel/Skills/Spirit/Button");
     Wait(0.5f);
     EXPECT_EQ(showing(0.01f), 0) << "behind the blade spirit's offer";
-    // At 960 high the lower corner of the offer's window, and of the gift's, stood on the flight button.
-    EXPECT_EQ(FindInInterface("GamePanel/Button_Fly")->Get<OpacityGroup>()->alpha, 0);
+    // At 960 high the lower corner of the offer's window, and of the gift's, stood on the flight button, and the
+    // spirit's button stood beside a chest's last choice as if it were one of its own.
+    for (const char* aside : {"Button_Fly", "Skills/Spirit"})
+        EXPECT_EQ(FindInInterface(fmt::format("GamePanel/{}", aside))->Get<OpacityGroup>()->alpha, 0) << aside;
     Tap("GamePanel/Skills/SpiritOffer/Window/Close");
     Wait(0.5f);
     EXPECT_EQ(showing(1), seen) << "back from the offer";
-    EXPECT_EQ(FindInInterface("GamePanel/Button_Fly")->Get<OpacityGroup>()->alpha, 1);
+    for (const char* aside : {"Button_Fly", "Skills/Spirit"})
+        EXPECT_EQ(FindInInterface(fmt::format("GamePanel/{}", aside))->Get<OpacityGroup>()->alpha, 1) << aside;
 }
 
 TEST_F(HubTest, ANameNearTheScreensSideStandsWholeOnIt) {
