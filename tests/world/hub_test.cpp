@@ -502,6 +502,20 @@ TEST_F(HubTest, TheRingHealsAtOnceAndThenEverySecond) {
     EXPECT_EQ(Hero().curryHp, 1 + 2 * step);
 }
 
+TEST_F(HubTest, TheHeroWalksRoundThePondAndNeverOverItsWater) {
+    StartPlaying();
+    const Vec3 pond(9.5f, 0, -10.5f), beyond = pond + Vec3(0, 0, -6);
+    Hero().Position(pond + Vec3(0.4f, 0, 5));
+    Wait(0.2f);
+    float nearest = From(pond);
+    for (int step = 0; step < 40 && From(beyond) > 1; ++step) {
+        Steer(beyond);
+        nearest = std::min(nearest, From(pond));
+    }
+    EXPECT_GT(nearest, 3.1f);
+    EXPECT_LT(From(beyond), 1) << "he came round it";
+}
+
 using TaskTest = HubTest;
 
 TEST_F(TaskTest, AHuntCountsOnlyItsPreyAcrossARestartAndPaysOnce) {

@@ -2,6 +2,9 @@
 
 #include "combat/control/camera_fllow.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/model.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "items/store/equipment_manager.h"
 #include "world/story/stage.h"
 #include "world/story/unlock_scenes.h"
@@ -73,6 +76,32 @@ TEST_F(FirstRunTest, AnUnreadOpeningEndsByItselfAndStartsOneFight) {
     EXPECT_EQ(std::ranges::count_if(AllWithTag("Enemy"),
                                     [](Object* enemy) { return Distance(enemy->Position(), Vec3(0, 0, 20)) < 5; }),
               3);
+}
+
+/// Every corner of the two figures' unposed models lies within the picture, on the shortest screen and the tallest,
+/// which sees least to the sides.
+TEST_F(FirstRunTest, TheOpeningShotShowsThePrincessAndHerCaptorWhole) {
+    for (const int height : {960, 1680}) {
+        SCOPED_TRACE(height);
+        options.height = height;
+        Prepare([] { SetInfo::GDRP(true); });
+        Start();
+        ASSERT_TRUE(WaitUntil(Talking, 8));
+        for (const char* figure : {"princess/Model", "Boss_princess"}) {
+            const Object& object = *FindObject(figure);
+            const Model& model = *object.Get<MeshRenderer>()->model;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local(corner & 1 ? model.boundsMax.x : model.boundsMin.x,
+                                 corner & 2 ? model.boundsMax.y : model.boundsMin.y,
+                                 corner & 4 ? model.boundsMax.z : model.boundsMin.z);
+                const Vec3 seen = Camera::Main()->WorldToScreen(Vec3(object.Matrix() * Vec4(local, 1)));
+                EXPECT_THAT(seen.x, testing::AllOf(testing::Ge(0), testing::Le(720))) << figure << " corner " << corner;
+                EXPECT_THAT(seen.y, testing::AllOf(testing::Ge(0), testing::Le(height)))
+                    << figure << " corner " << corner;
+            }
+        }
+        Quit();
+    }
 }
 
 /// A veteran whose town portal stands open to the scene's room.
