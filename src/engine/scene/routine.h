@@ -58,9 +58,6 @@ private:
     Handle handle_;
 };
 
-/// Names one started routine.
-enum class RoutineId : uint64_t { None };
-
 /// What a routine waits for. A wait for time lasts at least until the next frame.
 class [[nodiscard]] Wait {
 public:

@@ -19,14 +19,12 @@ void Wait::await_suspend(Routine::Handle routine) {
     running.condition = std::move(condition_);
 }
 
-RoutineId Scheduler::Start(Behaviour& owner, Routine routine, MethodKey name) {
+void Scheduler::Start(Behaviour& owner, Routine routine, MethodKey name) {
     Routine::Handle handle = routine.handle_;
-    auto& running =
-        *routines_.emplace_back(new RunningRoutine{std::move(routine), &owner, name, RoutineId(++started_), handle});
+    auto& running = *routines_.emplace_back(new RunningRoutine{std::move(routine), &owner, name, handle});
     handle.promise().running = &running;
     ++owner.routineCount_;
     Resume(running);
-    return running.id;
 }
 
 void Scheduler::Resume(RunningRoutine& running) {
