@@ -61,7 +61,7 @@ private:
 /// What a routine waits for. A wait for time lasts at least until the next frame.
 class [[nodiscard]] Wait {
 public:
-    enum class Kind { GameTime, RealTime, Condition, Step, EndOfFrame };
+    enum class Kind { GameTime, RealTime, Condition, EndOfFrame };
 
     explicit Wait(Kind kind, float seconds = 0) : kind_(kind), seconds_(seconds) {}
     explicit Wait(std::function<bool()> condition) : kind_(Kind::Condition), condition_(std::move(condition)) {}
@@ -78,9 +78,6 @@ private:
 
 inline Wait NextFrame() {
     return Wait(Wait::Kind::RealTime);
-}
-inline Wait NextStep() {
-    return Wait(Wait::Kind::Step);
 }
 /// After this frame's picture.
 inline Wait EndOfFrame() {

@@ -50,7 +50,6 @@ bool Scheduler::IsDue(RunningRoutine& running, Moment moment) {
     switch (running.waitsFor) {
         case Wait::Kind::GameTime: return later && Clock::PreciseTime() >= running.wakeAt;
         case Wait::Kind::RealTime: return later && Clock::PreciseRealTime() >= running.wakeAt;
-        case Wait::Kind::Step: return moment == Moment::Step;
         case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
         case Wait::Kind::Condition:
             if (later && !Guarded(running.owner, [&] { met = running.condition(); })) End(running);

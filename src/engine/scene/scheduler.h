@@ -19,7 +19,7 @@ struct RunningRoutine {
 /// and is freed by `Sweep`, when none of it can be running.
 class Scheduler {
 public:
-    enum class Moment { Frame, Step, EndOfFrame };
+    enum class Moment { Frame, EndOfFrame };
 
     void Start(Behaviour& owner, Routine routine, MethodKey name);
     template <class Chosen>
