@@ -40,7 +40,6 @@ public:
     const std::string& State(int layer = 0);
     /// A layer without weight moves nothing and sends no events.
     void LayerWeight(int layer, float weight);
-    float Speed() const { return speed_; }
     void Speed(float speed) { speed_ = std::max(speed, 0.0f); }
     /// Back to the first states, with every parameter and weight as authored.
     void Rebind();

@@ -83,8 +83,6 @@ private:
 /// Lies along its object's y axis. The height includes both caps.
 class CapsuleCollider final : public Collider {
 public:
-    float Height() const { return height_; }
-    void Height(float height) { Change(height_, height); }
     Shape WorldShape() const override { return CapsuleShape(radius_, height_); }
 
     FIELDS(radius_, height_);
