@@ -107,8 +107,6 @@ constexpr double kCircleSeconds = 5;
 /// Going for a leader, he does not walk on through a crowd: while this many of its pack stand within his reach he
 /// fights the nearest of them where he stands, as a player clears his way.
 constexpr int kCrowd = 3;
-/// The weapons' family.
-constexpr int kWeapons = 20000;
 
 PlayerController& Hero() {
     return *PlayerController::_instance;
@@ -768,7 +766,7 @@ void Playtester::WearAndUpgrade() {
 }
 
 bool Playtester::Allowed(int itemId) const {
-    return weapon_ < 0 || itemId / 10000 != kWeapons / 10000 || itemId / 100 % 10 == weapon_;
+    return weapon_ < 0 || itemId / 10000 != item_id::kWeapons / 10000 || itemId / 100 % 10 == weapon_;
 }
 
 void Playtester::WearChosenWeapon() {
@@ -779,7 +777,7 @@ void Playtester::WearChosenWeapon() {
     int best = -1;
     for (int index = 0; index < std::ssize(EquipmentManager::equipmentInBag); ++index) {
         const OwnedItem& item = EquipmentManager::equipmentInBag[index];
-        if (item->id / 10000 == kWeapons / 10000 && Allowed(item->id) &&
+        if (item->id / 10000 == item_id::kWeapons / 10000 && Allowed(item->id) &&
             (!worn || !Allowed(worn->id) || rank(item) > rank(worn)) &&
             (best < 0 || rank(item) > rank(EquipmentManager::equipmentInBag[best])))
             best = index;
