@@ -13,7 +13,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
-///< clang-format on
+// clang-format on
 
 /// The progress at time t, which is clamped to 0..1. Exactly 0 and 1 at the ends; Back overshoots between.
 float Eased(Ease ease, float t);
