@@ -29,6 +29,7 @@
 #include "shop/tasks/task_tool.h"
 #include "shop/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
+#include "tests/support/stick.h"
 #include "tools/gm_level_panel.h"
 #include "world/hub/npc.h"
 #include "world/map/door.h"
@@ -50,8 +51,6 @@ public:
 };
 ENGINE_COMPONENT(FrameWatch);
 
-constexpr Vec2 kThumb{360, 300};
-constexpr float kStick = 120;
 constexpr float kTurnSeconds = 0.2f;
 /// He passes a boss or elite at least this far off, beyond its notice and his pets' reach, going round by the rim of
 /// the floor, this far from the room's middle (between the town portals and the walls), a step of this angle at a time.
@@ -113,9 +112,6 @@ PlayerController& Hero() {
 }
 RoomModel& RoomAt(int id) {
     return *MapManager::instance->rooms.at(id);
-}
-float Flat(Vec3 a, Vec3 b) {
-    return Distance(WithY(a, 0), WithY(b, 0));
 }
 /// Whether a point lies on a beam's line, or within a step of it.
 bool InBeam(const EnemyBulletLaser& beam, Vec3 point, float margin = kBeamMargin) {
@@ -1165,12 +1161,8 @@ bool Playtester::SteerRound(Vec3 point) {
 }
 
 void Playtester::Steer(Vec3 point, float seconds) {
-    const Vec3 way = point - Hero().Position();
-    if (!GameManager::instance->IsPlaying() || glm::length(Vec2(way.x, way.z)) < 0.5f) {
-        drive_.Wait(seconds);
-        return;
-    }
-    drive_.Drag(kThumb, kThumb + Normalized(Vec2(way.x, way.z)) * kStick, seconds);
+    if (!GameManager::instance->IsPlaying()) return drive_.Wait(seconds);
+    StickTowards(drive_, point, seconds);
 }
 
 bool Playtester::Press(std::string_view names) {
