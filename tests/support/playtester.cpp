@@ -91,8 +91,7 @@ constexpr double kShopSeconds = 120;
 constexpr int kEndingRoom = 11;
 constexpr int kGuards[] = {1101010, 1101016};
 constexpr float kNearPrincess = 10;
-/// Three make one; the best quality makes nothing.
-constexpr size_t kInputs = 3;
+/// The best quality makes nothing.
 constexpr int kBest = 7;
 /// He splits what he does not need when the bag has fewer free cells than this.
 constexpr int kRoomInBag = 6;
@@ -800,11 +799,13 @@ void Playtester::Compose() {
         for (const Ref<ComposeBagItem>& cell : FindObject("Canvas")->GetAllInChildren<ComposeBagItem>())
             if (cell->Owner().ActiveInScene() && cell->canused())
                 kinds[cell->GetEquiID()].push_back(InterfacePath(cell->Owner()));
-        std::erase_if(kinds, [](const auto& kind) { return kind.second.size() < kInputs || kind.first % 10 >= kBest; });
+        std::erase_if(kinds,
+                      [](const auto& kind) { return kind.second.size() < kComposeInputs || kind.first % 10 >= kBest; });
         if (!kinds.empty()) {
             doing_ = fmt::format("composing {}", kinds.rbegin()->first);
             try {
-                for (size_t input = 0; input < kInputs; ++input) ScrollAndTap(drive_, kinds.rbegin()->second[input]);
+                for (size_t input = 0; input < kComposeInputs; ++input)
+                    ScrollAndTap(drive_, kinds.rbegin()->second[input]);
             } catch (const UsageError&) {
             }
             Press("ComposePanel/Actions/Compose");
