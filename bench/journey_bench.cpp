@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/driver.h"
+#include "bench/best_gear.h"
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
@@ -24,9 +25,7 @@ constexpr double kMostSecondsAFrame = 8e-3;
 
 constexpr float kLoadingSeconds = 8;          // The loading bar, the world's start and the rooms' building.
 constexpr int kRoad[] = {1, 2, 17, 7, 3, 8};  // The first rooms of the road beyond home, as they are met.
-constexpr int kBestLightWeapon = 20007;       // Many blades a volley: the most work for a hit.
-constexpr int kBestFox = 50007, kBestOwl = 50107;
-constexpr int64_t kCoins = 100'000;  // Enough for every bridge on the way.
+constexpr int64_t kCoins = 100'000;           // Enough for every bridge on the way.
 constexpr Vec2 kMiddle{360, 700};
 constexpr char kNotNow[] = "Review/Prompt/Window/Body/Later";
 constexpr float kStride = 0.25f;  // Seconds of one turn: a drag or a wait.
@@ -149,11 +148,7 @@ void Journey(benchmark::State& state) {
         GMLevelPanel::invincible = true;
         SetInfo::Coin_Free(kCoins);
         EquipmentManager::equipmentInBag.clear();
-        for (auto [item, slot] :
-             {std::pair{kBestLightWeapon, slot::kWeapon}, {kBestFox, slot::kLeftPet}, {kBestOwl, slot::kRightPet}}) {
-            EquipmentManager::AddItem(item, 1, 1);
-            EquipmentManager::EquipItem(0, slot);
-        }
+        WearBestGear();
         driver.Wait(1);
         World::Current().ForgetSlowestFrames();
 
