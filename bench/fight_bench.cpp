@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/driver.h"
+#include "bench/best_gear.h"
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
 #include "core/panels/ui_manager.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr double kMostSecondsAFrame = 0.25e-3;
 constexpr int kMostDrawCalls = 100, kMostTriangles = 30'000;
 
-constexpr int kBestLightWeapon = 20007;            // A ring of six, two shots behind and one to each side.
-constexpr int kLotusRing = 40405;                  // Makes the ring eight.
-constexpr int kBestFox = 50007, kBestOwl = 50107;  // Seven shots a volley each.
+constexpr int kLotusRing = 40405;  // Makes the blades' ring eight.
 
 /// One frame of the real game, without drawing, while all the enemies of a crowded room attack a hero whom nothing can
 /// kill, and his two pets fight back.
@@ -38,12 +37,7 @@ void Fight(benchmark::State& state) {
     EquipmentManager::equipmentInBag.clear();
     EquipmentManager::AddItem(kLotusRing, 1, 1);
     EquipmentManager::EquipItem(0, slot::kLeftRing);
-    EquipmentManager::AddItem(kBestLightWeapon, 1, 1);
-    EquipmentManager::EquipItem(0, slot::kWeapon);
-    EquipmentManager::AddItem(kBestFox, 1, 1);
-    EquipmentManager::EquipItem(0, slot::kLeftPet);
-    EquipmentManager::AddItem(kBestOwl, 1, 1);
-    EquipmentManager::EquipItem(0, slot::kRightPet);
+    WearBestGear();
     driver.Place(MapManager::instance->rooms.at(state.range(0))->Position());
     driver.Wait(4);
     for (Object* enemy : std::vector(AllWithTag("Enemy"))) enemy->Get<ITakeDamage>()->TakeDamage(1, false);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/driver.h"
+#include "bench/best_gear.h"
 #include "combat/enemy/enemy.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
@@ -10,6 +11,7 @@
 #include "core/save/set_info.h"
 #include "engine/ui/inspection.h"
 #include "items/store/equipment_manager.h"
+#include "tests/support/stick.h"
 #include "tools/gm_level_panel.h"
 #include "world/hub/npc_manager.h"
 #include "world/map/door.h"
@@ -23,19 +25,12 @@ constexpr double kMostSecondsAFrame = 8e-3;
 
 constexpr float kLoadingSeconds = 8;          // The loading bar, the world's start and the rooms' building.
 constexpr int kRoad[] = {1, 2, 17, 7, 3, 8};  // The first rooms of the road beyond home, as they are met.
-constexpr int kBestLightWeapon = 20007;       // Many blades a volley: the most work for a hit.
-constexpr int kBestFox = 50007, kBestOwl = 50107;
-constexpr int64_t kCoins = 100'000;  // Enough for every bridge on the way.
-constexpr Vec2 kThumb{360, 300}, kMiddle{360, 700};
+constexpr int64_t kCoins = 100'000;           // Enough for every bridge on the way.
+constexpr Vec2 kMiddle{360, 700};
 constexpr char kNotNow[] = "Review/Prompt/Window/Body/Later";
-constexpr float kStick = 120;
 constexpr float kStride = 0.25f;  // Seconds of one turn: a drag or a wait.
 constexpr float kNear = 1, kInRoom = 21, kOnBridge = 5;
 constexpr float kMostSecondsToWalk = 40, kMostSecondsToFight = 60, kMostSecondsToPay = 20;
-
-float Flat(Vec3 a, Vec3 b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
 
 /// A player with the stick, who answers whatever stands over the play as a player would.
 class Walker {
@@ -46,10 +41,8 @@ public:
 
     /// One stride towards the point, unless something stands over the play.
     void Steer(Vec3 point) {
-        const Vec3 way = point - Hero();
         if (Dismiss()) return driver_.Wait(kStride);
-        if (Flat(point, Hero()) < kNear / 2) return driver_.Wait(kStride);
-        driver_.Drag(kThumb, kThumb + Normalized(Vec2(way.x, way.z)) * kStick, kStride);
+        StickTowards(driver_, point, kStride);
     }
 
     /// Closes a panel, declines the rating prompt, or taps on through a skill's unlocking or a story.
@@ -155,11 +148,7 @@ void Journey(benchmark::State& state) {
         GMLevelPanel::invincible = true;
         SetInfo::Coin_Free(kCoins);
         EquipmentManager::equipmentInBag.clear();
-        for (auto [item, slot] :
-             {std::pair{kBestLightWeapon, slot::kWeapon}, {kBestFox, slot::kLeftPet}, {kBestOwl, slot::kRightPet}}) {
-            EquipmentManager::AddItem(item, 1, 1);
-            EquipmentManager::EquipItem(0, slot);
-        }
+        WearBestGear();
         driver.Wait(1);
         World::Current().ForgetSlowestFrames();
 

@@ -20,7 +20,6 @@ public:
     /// No frames run between these two.
     void Suspend();
     void Resume();
-    bool Suspended() const { return suspended_; }
     /// Ends the run as a player would. False when a fault has happened during it or its save could not be written.
     bool Quit();
 

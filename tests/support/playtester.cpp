@@ -29,6 +29,7 @@
 #include "shop/tasks/task_tool.h"
 #include "shop/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
+#include "tests/support/stick.h"
 #include "tools/gm_level_panel.h"
 #include "world/hub/npc.h"
 #include "world/map/door.h"
@@ -50,8 +51,6 @@ public:
 };
 ENGINE_COMPONENT(FrameWatch);
 
-constexpr Vec2 kThumb{360, 300};
-constexpr float kStick = 120;
 constexpr float kTurnSeconds = 0.2f;
 /// He passes a boss or elite at least this far off, beyond its notice and his pets' reach, going round by the rim of
 /// the floor, this far from the room's middle (between the town portals and the walls), a step of this angle at a time.
@@ -92,8 +91,7 @@ constexpr double kShopSeconds = 120;
 constexpr int kEndingRoom = 11;
 constexpr int kGuards[] = {1101010, 1101016};
 constexpr float kNearPrincess = 10;
-/// Three make one; the best quality makes nothing.
-constexpr size_t kInputs = 3;
+/// The best quality makes nothing.
 constexpr int kBest = 7;
 /// He splits what he does not need when the bag has fewer free cells than this.
 constexpr int kRoomInBag = 6;
@@ -107,17 +105,12 @@ constexpr double kCircleSeconds = 5;
 /// Going for a leader, he does not walk on through a crowd: while this many of its pack stand within his reach he
 /// fights the nearest of them where he stands, as a player clears his way.
 constexpr int kCrowd = 3;
-/// The weapons' family.
-constexpr int kWeapons = 20000;
 
 PlayerController& Hero() {
     return *PlayerController::_instance;
 }
 RoomModel& RoomAt(int id) {
     return *MapManager::instance->rooms.at(id);
-}
-float Flat(Vec3 a, Vec3 b) {
-    return Distance(WithY(a, 0), WithY(b, 0));
 }
 /// Whether a point lies on a beam's line, or within a step of it.
 bool InBeam(const EnemyBulletLaser& beam, Vec3 point, float margin = kBeamMargin) {
@@ -768,7 +761,7 @@ void Playtester::WearAndUpgrade() {
 }
 
 bool Playtester::Allowed(int itemId) const {
-    return weapon_ < 0 || itemId / 10000 != kWeapons / 10000 || itemId / 100 % 10 == weapon_;
+    return weapon_ < 0 || itemId / 10000 != item_id::kWeapons / 10000 || itemId / 100 % 10 == weapon_;
 }
 
 void Playtester::WearChosenWeapon() {
@@ -779,7 +772,7 @@ void Playtester::WearChosenWeapon() {
     int best = -1;
     for (int index = 0; index < std::ssize(EquipmentManager::equipmentInBag); ++index) {
         const OwnedItem& item = EquipmentManager::equipmentInBag[index];
-        if (item->id / 10000 == kWeapons / 10000 && Allowed(item->id) &&
+        if (item->id / 10000 == item_id::kWeapons / 10000 && Allowed(item->id) &&
             (!worn || !Allowed(worn->id) || rank(item) > rank(worn)) &&
             (best < 0 || rank(item) > rank(EquipmentManager::equipmentInBag[best])))
             best = index;
@@ -806,11 +799,13 @@ void Playtester::Compose() {
         for (const Ref<ComposeBagItem>& cell : FindObject("Canvas")->GetAllInChildren<ComposeBagItem>())
             if (cell->Owner().ActiveInScene() && cell->canused())
                 kinds[cell->GetEquiID()].push_back(InterfacePath(cell->Owner()));
-        std::erase_if(kinds, [](const auto& kind) { return kind.second.size() < kInputs || kind.first % 10 >= kBest; });
+        std::erase_if(kinds,
+                      [](const auto& kind) { return kind.second.size() < kComposeInputs || kind.first % 10 >= kBest; });
         if (!kinds.empty()) {
             doing_ = fmt::format("composing {}", kinds.rbegin()->first);
             try {
-                for (size_t input = 0; input < kInputs; ++input) ScrollAndTap(drive_, kinds.rbegin()->second[input]);
+                for (size_t input = 0; input < kComposeInputs; ++input)
+                    ScrollAndTap(drive_, kinds.rbegin()->second[input]);
             } catch (const UsageError&) {
             }
             Press("ComposePanel/Actions/Compose");
@@ -1167,12 +1162,8 @@ bool Playtester::SteerRound(Vec3 point) {
 }
 
 void Playtester::Steer(Vec3 point, float seconds) {
-    const Vec3 way = point - Hero().Position();
-    if (!GameManager::instance->IsPlaying() || glm::length(Vec2(way.x, way.z)) < 0.5f) {
-        drive_.Wait(seconds);
-        return;
-    }
-    drive_.Drag(kThumb, kThumb + Normalized(Vec2(way.x, way.z)) * kStick, seconds);
+    if (!GameManager::instance->IsPlaying()) return drive_.Wait(seconds);
+    StickTowards(drive_, point, seconds);
 }
 
 bool Playtester::Press(std::string_view names) {

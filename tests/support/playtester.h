@@ -50,7 +50,6 @@ public:
     bool PlayUntil(const std::function<bool()>& done, double seconds);
 
     double Seconds() const;  ///< Of play so far.
-    int Deaths() const { return deaths_; }
     const std::vector<Arrival>& Arrivals() const { return arrivals_; }
     /// The seconds of play at which the hero first stood in that room; negative if never.
     double ArrivedAt(int room) const;

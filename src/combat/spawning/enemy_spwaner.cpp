@@ -35,7 +35,6 @@ const RankTraits& TraitsOf(EnemyType rank) {
 constexpr int kIdsPerRoom = 100000;
 constexpr int kLastRoom = 11;     // Its bosses wait facing the way in.
 constexpr int kOutgrownLead = 3;  // Until the hero is this many levels above a room, its enemies respawn half as often.
-constexpr int kStoneId = 10002;
 constexpr int kLargestStonePile = 499, kSplitStonePile = 100;
 
 SavedAt<DateTime> DeathTime(int dropID) {
@@ -259,7 +258,7 @@ void EnemySpwaner::DropCoin(Vec3 pos) {
 void EnemySpwaner::DropStone(Vec3 pos) {
     if (drop_Stone <= 0) return;
     const int size = drop_Stone <= kLargestStonePile ? drop_Stone : kSplitStonePile;
-    for (int i = 0; i < drop_Stone / size; ++i) DropPile("Drop/Stone", pos)->Init(kStoneId, size);
+    for (int i = 0; i < drop_Stone / size; ++i) DropPile("Drop/Stone", pos)->Init(item_id::kStone, size);
 }
 
 void EnemySpwaner::Spwan_GM() {

@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "items/skills/skill_message.h"
 #include "items/store/equipment_manager.h"
+#include "shop/panels/support_panel.h"
 #include "tools/panels/gm_camera.h"
 #include "world/map/map_manager.h"
 #include "world/sky/ground_manager.h"
@@ -31,7 +32,6 @@ using Status = GameManager::GameStatus;
 
 constexpr float kPulseScale = 1.3f, kPulseUpSeconds = 1.0f / 8, kPulseDownSeconds = 1.0f / 3;
 constexpr float kSecondsBetweenArrivals = 0.55f;
-constexpr int kVipPage = 0;
 
 std::string Balance(int64_t amount) {
     return Number2StringUtils::FormatCurrency(amount, 2);
@@ -46,7 +46,7 @@ void GamePanel::OnCreate() {
     developerPads->Active(GameManager::InDeveloperMode());
     if (GameManager::InDeveloperMode()) WireDeveloperControls();
     button_vip->Owner().Active(!SetInfo::Shop_VIP());
-    button_vip->OnClick.Add([] { GameManager::instance->ShowPage(kVipPage); });
+    button_vip->OnClick.Add([] { GameManager::instance->ShowPage(SupportPanel::kVipPage); });
 }
 
 void GamePanel::OnFirstFrame() {

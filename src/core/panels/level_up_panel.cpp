@@ -5,12 +5,12 @@
 #include "engine/scene/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "shop/panels/support_panel.h"
 
 namespace talvor {
 namespace {
 
 constexpr float kSecondsBeforeTap = 1, kFlightSeconds = 0.25f, kPopSeconds = 0.35f;
-constexpr int kAllPacksPage = 2;
 
 /// With the level as the player sees it.
 void ShowPageOnLevelUp(int level) {
@@ -18,7 +18,7 @@ void ShowPageOnLevelUp(int level) {
     if (level == 5 || level == 7 || level == 10 || level == 13)
         offer = SetInfo::MaxPrice() >= 1 && !SetInfo::Shop_Gifts();
     if (level == 15 || level == 17 || level == 20) offer = !SetInfo::Shop_Gifts_10();
-    if (offer) GameManager::instance->ShowPage(kAllPacksPage);
+    if (offer) GameManager::instance->ShowPage(SupportPanel::kMilestonePage);
 }
 
 }  // namespace

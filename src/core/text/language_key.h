@@ -66,7 +66,7 @@ ENGINE_ENUM(LanguageKey,
     end = 1004);
 // clang-format on
 
-/// The key of a text that data/text/ files under a name of its own, such as "Settings_Title". The baker numbers it
+/// The key of a text that data/text/ files under a name of its own, such as "Settings_Music". The baker numbers it
 /// the same way, so adding a text recompiles nothing.
 constexpr LanguageKey NamedKey(std::string_view name) {
     uint32_t hash = 2166136261;

@@ -132,10 +132,6 @@ const std::string& Animator::State(int layer) {
     return Layer(layer).State().name;
 }
 
-float Animator::LayerWeight(int layer) {
-    return Layer(layer).weight;
-}
-
 void Animator::LayerWeight(int layer, float weight) {
     Layer(layer).weight = Clamp01(weight);
     posedAt_ = kPast;

@@ -39,9 +39,7 @@ public:
     /// The state that a layer is in or is fading into.
     const std::string& State(int layer = 0);
     /// A layer without weight moves nothing and sends no events.
-    float LayerWeight(int layer);
     void LayerWeight(int layer, float weight);
-    float Speed() const { return speed_; }
     void Speed(float speed) { speed_ = std::max(speed, 0.0f); }
     /// Back to the first states, with every parameter and weight as authored.
     void Rebind();

@@ -21,7 +21,6 @@ public:
     };
 
     void Play();
-    bool Playing() const { return playing_; }
     void OnFrame() override;
 
     std::vector<Track> tracks;

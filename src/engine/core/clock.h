@@ -24,7 +24,6 @@ public:
     static double PreciseRealTime() { return double(frame_) / kFramesPerSecond; }
     /// The first frame is number 1.
     static int64_t Frame() { return frame_; }
-    static float TimeScale() { return scale_; }
     static void TimeScale(float scale) { scale_ = scale > 0 ? scale : 0; }
     static DateTime Now();
     /// Sets the wall clock, which goes on from there.

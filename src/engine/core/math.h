@@ -36,7 +36,7 @@ struct Color {
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color&) const = default;
 };
-inline constexpr Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kClear{0, 0, 0, 0};
+inline constexpr Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1};
 
 /// Not-a-number clamps to 0.
 inline float Clamp01(float t) {

@@ -72,8 +72,6 @@ private:
 /// Stays round: it grows with the largest of its object's scales.
 class SphereCollider final : public Collider {
 public:
-    float Radius() const { return radius_; }
-    void Radius(float radius) { Change(radius_, radius); }
     Shape WorldShape() const override;
 
     FIELDS(radius_);
@@ -85,10 +83,6 @@ private:
 /// Lies along its object's y axis. The height includes both caps.
 class CapsuleCollider final : public Collider {
 public:
-    float Radius() const { return radius_; }
-    void Radius(float radius) { Change(radius_, radius); }
-    float Height() const { return height_; }
-    void Height(float height) { Change(height_, height); }
     Shape WorldShape() const override { return CapsuleShape(radius_, height_); }
 
     FIELDS(radius_, height_);

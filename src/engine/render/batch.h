@@ -44,12 +44,10 @@ public:
     /// A convex polygon, its corners in order round it.
     void Polygon(std::span<const BatchVertex> corners, const Paint& paint);
     void Quad(const std::array<BatchVertex, 4>& corners, const Paint& paint) { Polygon(corners, paint); }
-    void Triangle(const std::array<BatchVertex, 3>& corners, const Paint& paint) { Polygon(corners, paint); }
     /// The parallelogram centre ± right ± up.
     void Quad(Vec3 centre, Vec3 right, Vec3 up, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color, const Paint& paint);
 
     /// Later shapes are cut to this rectangle in x and y. Changing it costs no draw call.
-    const std::optional<ClipRect>& Clip() const { return clip_; }
     void Clip(std::optional<ClipRect> rect) { clip_ = rect; }
 
     /// Later shapes go through `transform` to clip space and, when `fogged`, fade out in the fog.

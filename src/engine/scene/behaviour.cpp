@@ -5,17 +5,12 @@
 
 namespace engine {
 
-RoutineId Behaviour::StartRoutine(Routine routine, MethodKey name) {
-    if (!Owner().ActiveInScene()) return RoutineId::None;
-    return World::Current().scheduler_->Start(*this, std::move(routine), name);
+void Behaviour::StartRoutine(Routine routine, MethodKey name) {
+    if (Owner().ActiveInScene()) World::Current().scheduler_->Start(*this, std::move(routine), name);
 }
 
 void Behaviour::StopRoutine(MethodKey name) {
     World::Current().scheduler_->Stop(*this, [&](const RunningRoutine& running) { return running.name == name; });
-}
-
-void Behaviour::StopRoutine(RoutineId id) {
-    World::Current().scheduler_->Stop(*this, [&](const RunningRoutine& running) { return running.id == id; });
 }
 
 void Behaviour::StopRoutines() {

@@ -37,14 +37,13 @@ public:
 
     /// `StartRoutine(&Chest::Open, 2.0f)`: the member function is the routine's name.
     template <class Self, class... Params, class... Args>
-    RoutineId StartRoutine(Routine (Self::*routine)(Params...), Args&&... args) {
+    void StartRoutine(Routine (Self::*routine)(Params...), Args&&... args) {
         static_assert((!std::is_reference_v<Params> && ...), "a routine outlives its caller's references");
-        return StartRoutine((static_cast<Self*>(this)->*routine)(std::forward<Args>(args)...), routine);
+        StartRoutine((static_cast<Self*>(this)->*routine)(std::forward<Args>(args)...), routine);
     }
-    RoutineId StartRoutine(Routine routine, MethodKey name = {});
+    void StartRoutine(Routine routine, MethodKey name = {});
     /// Stops every routine of that name. One that stops itself runs on to its next wait.
     void StopRoutine(MethodKey name);
-    void StopRoutine(RoutineId id);
     void StopRoutines();
     bool IsRunning(MethodKey name) const;
 

@@ -17,7 +17,6 @@ struct Happenings {
 
 struct State {
     Happenings posted, current;
-    std::set<std::string, std::less<>> heldKeys;
     std::set<int> fingers;
     std::optional<int> primary;
     Vec2 position;
@@ -26,11 +25,6 @@ struct State {
 
 State state;
 RUN_STATICS(state);
-
-bool KeyChanged(std::string_view key, bool down) {
-    return std::ranges::any_of(state.current.keys,
-                               [&](const auto& change) { return change.first == key && change.second == down; });
-}
 
 }  // namespace
 
@@ -44,9 +38,6 @@ const std::vector<PointerEvent>& Input::PointerEvents() {
 bool Input::PointerPressed() {
     return state.pressed;
 }
-bool Input::PointerHeld() {
-    return state.primary.has_value();
-}
 bool Input::PointerReleased() {
     return state.released;
 }
@@ -57,13 +48,8 @@ float Input::Wheel() {
     return state.current.wheel;
 }
 bool Input::KeyPressed(std::string_view key) {
-    return KeyChanged(key, true);
-}
-bool Input::KeyHeld(std::string_view key) {
-    return state.heldKeys.contains(key);
-}
-bool Input::KeyReleased(std::string_view key) {
-    return KeyChanged(key, false);
+    return std::ranges::any_of(state.current.keys,
+                               [&](const auto& change) { return change.first == key && change.second; });
 }
 bool Input::AnyPressed() {
     return state.pressed || std::ranges::any_of(state.current.keys, [](const auto& change) { return change.second; });
@@ -104,12 +90,6 @@ void Input::BeginFrame() {
                 state.released = true;
             }
         }
-    }
-    for (const auto& [key, down] : state.current.keys) {
-        if (down)
-            state.heldKeys.insert(key);
-        else
-            state.heldKeys.erase(key);
     }
 }
 

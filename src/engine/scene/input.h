@@ -38,14 +38,11 @@ public:
     static const std::vector<PointerEvent>& PointerEvents();
     // The primary pointer is the finger that came down while none was down.
     static bool PointerPressed();
-    static bool PointerHeld();
     static bool PointerReleased();
     static Vec2 PointerPosition();
     /// Notches of the mouse wheel; positive is away from the player.
     static float Wheel();
     static bool KeyPressed(std::string_view key);
-    static bool KeyHeld(std::string_view key);
-    static bool KeyReleased(std::string_view key);
     /// A key or the primary pointer.
     static bool AnyPressed();
     /// UTF-8.

@@ -134,10 +134,6 @@ bool Object::IsWithin(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
 
-int Object::SiblingIndex() const {
-    return parent_ ? int(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
-}
-
 void Object::SiblingIndex(int index) {
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
@@ -163,12 +159,6 @@ void Object::Locate() const {
         world_ = local_;
     }
     moved_ = false;
-    ++moveCount_;
-}
-
-uint32_t Object::MoveCount() const {
-    InWorld();
-    return moveCount_;
 }
 
 void Object::LocalPosition(Vec3 position) {

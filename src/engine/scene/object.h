@@ -63,7 +63,6 @@ public:
     Ref<Object> Find(std::string_view path) const;
     /// True for itself too.
     bool IsWithin(const Object& ancestor) const;
-    int SiblingIndex() const;
     void SiblingIndex(int index);
     void MoveToFirst() { SiblingIndex(0); }
     void MoveToLast() { SiblingIndex(INT32_MAX); }
@@ -101,8 +100,6 @@ public:
     void RotateAround(Vec3 centre, Vec3 axis, float degrees);
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
-    /// Grows whenever its place in the world may have changed.
-    uint32_t MoveCount() const;
     /// From now on its components get `OnMoved`.
     void WatchMoves() { watched_ = true; }
 
@@ -204,7 +201,6 @@ private:
     Place local_;
     mutable Place world_;
     mutable bool moved_ = true;
-    mutable uint32_t moveCount_ = 0;
     bool active_ = true, activeInScene_ = false, doomed_ = false, kept_ = false, watched_ = false;
     bool bound_ = false, isSceneRoot_ = false;
     int layer_ = 0;

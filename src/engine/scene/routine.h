@@ -58,13 +58,10 @@ private:
     Handle handle_;
 };
 
-/// Names one started routine.
-enum class RoutineId : uint64_t { None };
-
 /// What a routine waits for. A wait for time lasts at least until the next frame.
 class [[nodiscard]] Wait {
 public:
-    enum class Kind { GameTime, RealTime, Condition, Step, EndOfFrame };
+    enum class Kind { GameTime, RealTime, Condition, EndOfFrame };
 
     explicit Wait(Kind kind, float seconds = 0) : kind_(kind), seconds_(seconds) {}
     explicit Wait(std::function<bool()> condition) : kind_(Kind::Condition), condition_(std::move(condition)) {}
@@ -81,9 +78,6 @@ private:
 
 inline Wait NextFrame() {
     return Wait(Wait::Kind::RealTime);
-}
-inline Wait NextStep() {
-    return Wait(Wait::Kind::Step);
 }
 /// After this frame's picture.
 inline Wait EndOfFrame() {

@@ -19,14 +19,12 @@ void Wait::await_suspend(Routine::Handle routine) {
     running.condition = std::move(condition_);
 }
 
-RoutineId Scheduler::Start(Behaviour& owner, Routine routine, MethodKey name) {
+void Scheduler::Start(Behaviour& owner, Routine routine, MethodKey name) {
     Routine::Handle handle = routine.handle_;
-    auto& running =
-        *routines_.emplace_back(new RunningRoutine{std::move(routine), &owner, name, RoutineId(++started_), handle});
+    auto& running = *routines_.emplace_back(new RunningRoutine{std::move(routine), &owner, name, handle});
     handle.promise().running = &running;
     ++owner.routineCount_;
     Resume(running);
-    return running.id;
 }
 
 void Scheduler::Resume(RunningRoutine& running) {
@@ -52,7 +50,6 @@ bool Scheduler::IsDue(RunningRoutine& running, Moment moment) {
     switch (running.waitsFor) {
         case Wait::Kind::GameTime: return later && Clock::PreciseTime() >= running.wakeAt;
         case Wait::Kind::RealTime: return later && Clock::PreciseRealTime() >= running.wakeAt;
-        case Wait::Kind::Step: return moment == Moment::Step;
         case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
         case Wait::Kind::Condition:
             if (later && !Guarded(running.owner, [&] { met = running.condition(); })) End(running);

@@ -8,7 +8,6 @@ struct RunningRoutine {
     Routine routine;
     Behaviour* owner;  ///< Null once it has ended or been stopped.
     MethodKey name;
-    RoutineId id;
     std::coroutine_handle<> resumeAt;
     Wait::Kind waitsFor = Wait::Kind::RealTime;
     int64_t sinceFrame = 0;
@@ -20,9 +19,9 @@ struct RunningRoutine {
 /// and is freed by `Sweep`, when none of it can be running.
 class Scheduler {
 public:
-    enum class Moment { Frame, Step, EndOfFrame };
+    enum class Moment { Frame, EndOfFrame };
 
-    RoutineId Start(Behaviour& owner, Routine routine, MethodKey name);
+    void Start(Behaviour& owner, Routine routine, MethodKey name);
     template <class Chosen>
     void Stop(const Behaviour& owner, Chosen chosen) {
         for (size_t i = 0; i < routines_.size() && owner.routineCount_; ++i)
@@ -55,7 +54,6 @@ private:
 
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::vector<std::unique_ptr<Invocation>> invocations_;
-    uint64_t started_ = 0;
 };
 
 }  // namespace engine

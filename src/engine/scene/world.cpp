@@ -98,7 +98,6 @@ void World::RunFrame(const std::function<void()>& draw) {
         Clock::inStep_ = true;
         RunHooks(ComponentType::kStep, &Behaviour::OnStep);
         RunSystems(System::Phase::Step);
-        scheduler_->RunRoutines(Scheduler::Moment::Step);
         Clock::inStep_ = false;
     }
     RunFirstFrames();

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
-constexpr float kElasticPeriod = 0.3f;
 
 // A ball dropped from 0 onto 1: a fall and three rebounds, each a parabola.
 float Drop(float t) {
@@ -25,11 +24,7 @@ constexpr float (*kFamilies[])(float) = {
     [](float t) { return 1 - std::cos(t * kHalfTurn / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
     [](float t) { return t * t * t * t * t; },
-    [](float t) { return std::exp2(10 * (t - 1)); },
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
-    [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kHalfTurn / kElasticPeriod); },
     [](float t) { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); },
     [](float t) { return 1 - Drop(1 - t); },
 };

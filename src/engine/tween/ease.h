@@ -9,17 +9,13 @@ enum class Ease {
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
     InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
-///< clang-format on
+// clang-format on
 
-/// The progress at time t, which is clamped to 0..1. Exactly 0 and 1 at the ends; Back and Elastic overshoot between.
+/// The progress at time t, which is clamped to 0..1. Exactly 0 and 1 at the ends; Back overshoots between.
 float Eased(Ease ease, float t);
 
 }  // namespace engine

@@ -173,12 +173,6 @@ Tween TweenLocalRotation(Ref<Object> object, Quat to, float seconds) {
     return TweenPlace<Quat>(object, &Object::LocalRotation, &Object::LocalRotation, to, seconds);
 }
 
-Tween TweenSpin(Ref<Object> object, Vec3 angles, float seconds) {
-    return Tween(*object, seconds, [=]() -> Tween::Step {
-        return [=, from = object->LocalRotation()](float t) { object->LocalRotation(from * Euler(angles * t)); };
-    });
-}
-
 Tween TweenScale(Ref<Object> object, Vec3 to, float seconds) {
     return TweenPlace<Vec3>(object, &Object::Scale, &Object::Scale, to, seconds);
 }

@@ -59,8 +59,6 @@ Tween TweenLocalPosition(Ref<Object> object, Axis axis, float to, float seconds)
 /// These two turn the shortest way.
 Tween TweenRotation(Ref<Object> object, Quat to, float seconds);
 Tween TweenLocalRotation(Ref<Object> object, Quat to, float seconds);
-/// Turns about its own axes by `angles`, which may be many full turns.
-Tween TweenSpin(Ref<Object> object, Vec3 angles, float seconds);
 Tween TweenScale(Ref<Object> object, Vec3 to, float seconds);
 Tween TweenScale(Ref<Object> object, float to, float seconds);
 

@@ -39,10 +39,6 @@ void Control::OnPointerClick(const Pointer&) {
     if (interactable_) Operate();
 }
 
-void Button::Click() {
-    if (Live() && Interactable()) Operate();
-}
-
 void Button::Operate() {
     OnClick();
     if (send_.empty()) return;

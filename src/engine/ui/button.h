@@ -12,7 +12,6 @@ class Control : public Element, public PressHandler {
 public:
     bool Interactable() const { return interactable_; }
     void Interactable(bool interactable) { interactable_ = interactable; }
-    bool Pressed() const { return pressed_; }
 
     void Affect(Setting& setting) const override;
     void OnPointerDown(const Pointer& pointer) override;
@@ -38,9 +37,6 @@ private:
 
 class Button : public Control {
 public:
-    /// Does what a click does, if it is live and interactable.
-    void Click();
-
     Event<> OnClick;
 
 protected:

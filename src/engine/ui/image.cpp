@@ -107,10 +107,6 @@ Margins BorderIn(const Area& area, const Sprite& sprite, float scale) {
 
 ENGINE_COMPONENT(Image);
 
-void Image::FitToSprite() {
-    if (sprite) Frame().Size(sprite->size);
-}
-
 void Image::Draw(Batch& batch, const Placement& placement, const Setting& setting) const {
     const float share = Clamp01(fill);
     if (color.a <= 0 || share <= 0 || (keepAspect && !sprite && !texture)) return;

@@ -14,9 +14,6 @@ public:
     /// The way in which the shown part grows with `fill`.
     ENGINE_NESTED_ENUM(Sweep, Right, Left, Up, Down, Clockwise, CounterClockwise);
 
-    /// Gives the rectangle the sprite's own size.
-    void FitToSprite();
-
     void Draw(Batch& batch, const Placement& placement, const Setting& setting) const override;
     bool StopsPointer() const override { return takesInput; }
 

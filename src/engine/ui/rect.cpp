@@ -39,11 +39,6 @@ void Rect::Anchoring(Anchor anchor) {
     Place();
 }
 
-void Rect::Pivot(Vec2 pivot) {
-    pivot_ = Anchor::At(pivot);
-    Place();
-}
-
 void Rect::Margin(Margins margin) {
     margin_ = margin;
     Place();

@@ -31,7 +31,6 @@ public:
     void Anchoring(Anchor anchor);
     /// (0, 0) is its bottom left and (1, 1) its top right. Unless set, it is the middle of the anchor.
     Vec2 Pivot() const { return pivot_.value_or(Anchoring()).Centre(); }
-    void Pivot(Vec2 pivot);
     Margins Margin() const { return margin_; }
     void Margin(Margins margin);
 

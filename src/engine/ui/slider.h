@@ -13,8 +13,6 @@ public:
     /// Clamps and rounds it. A change raises `OnChanged`.
     void Value(float value);
     void SetSilently(float value);
-    float Min() const { return min_; }
-    float Max() const { return max_; }
     void Range(float min, float max);
 
     void OnPointerDown(const Pointer& pointer) override { OnDrag(pointer); }

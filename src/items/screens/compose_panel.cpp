@@ -24,7 +24,6 @@ namespace {
 
 using Store = EquipmentManager;
 
-constexpr int kInputs = 3;
 constexpr int kListEnd = 90, kListEndWithRow = 190;
 constexpr float kListPadding = 28;
 constexpr float kBeatSeconds = 0.3f, kResultSwell = 1.5f;
@@ -77,7 +76,7 @@ void ComposePanel::ShowGuide() {
     scroll->CentreOn(*first[1]->Owner().Get<Rect>());
     std::vector<int> ids;
     std::vector<Vec3> pos;
-    for (const Ref<ComposeBagItem>& item : std::span(first, kInputs)) {
+    for (const Ref<ComposeBagItem>& item : std::span(first, kComposeInputs)) {
         ids.push_back(item->GetListIndex());
         pos.push_back(item->Position());
     }
@@ -99,7 +98,7 @@ void ComposePanel::BuildList() {
     for (int i = 0; i < std::ssize(bagItems); ++i) {
         const ComposeData& entry = equipment_Temp[i];
         const auto copies = std::ranges::count(equipment_Temp, entry.id, &ComposeData::id);
-        bagItems[i]->Show(i, entry, int(entry.quality) < maxQuality, copies >= kInputs);
+        bagItems[i]->Show(i, entry, int(entry.quality) < maxQuality, copies >= kComposeInputs);
     }
     nothingToCompose->Active(std::ranges::none_of(bagItems, [](const auto& item) { return item->Owner().Active(); }));
     UpdateSize();
@@ -169,7 +168,7 @@ Routine ComposePanel::ComposeEquipment_Func() {
     std::vector<ComposeData> inputs;
     for (const Ref<ComposeItem>& input : matItems)
         if (!input->IsEmpty()) inputs.push_back(input->GetData());
-    if (inputs.size() < kInputs) co_return;
+    if (inputs.size() < kComposeInputs) co_return;
     button_Compose->Owner().Active(false);
     close_ComposePanel->Owner().Active(false);
 

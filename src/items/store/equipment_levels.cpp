@@ -17,7 +17,6 @@ namespace {
 constexpr int kFragmentsPerLevel = 5;
 constexpr int kBaseCoinSize = 300;
 constexpr int kWeaponClothesCoinSize = 500;
-constexpr int kComposeInputs = 3;
 
 /// The total of a cost that is `step` for the first level-up, twice that for the second, and so on.
 int RunningCost(int step, int levels) {

@@ -23,6 +23,8 @@ ENGINE_ENUM(GrowthType, add, multiply, multiplyCurry, none);
 ENGINE_ENUM(WeaponType, Light, Weight, Cycle);
 
 inline constexpr int kQualityCount = 8;
+/// How many items of one id compose into one of the next quality.
+inline constexpr int kComposeInputs = 3;
 
 /// Everything that the player can own or be paid has an item id. Equipment is its family's id + 100 x variant +
 /// quality, so the next quality is id + 1.

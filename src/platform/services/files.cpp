@@ -39,10 +39,6 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
 
 }  // namespace
 
-bool Files::Exists(Folder folder, std::string_view name) {
-    return Locate(folder, name).has_value();
-}
-
 std::optional<std::string> Files::ReadAll(Folder folder, std::string_view name) {
     std::ifstream file(Locate(folder, name).value_or(fs::path()), std::ios::binary);
     if (!file) return std::nullopt;

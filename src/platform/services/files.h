@@ -14,7 +14,6 @@ enum class Folder { Data, StreamingAssets };
 /// written yet reads as the game's own table of that name (data/Enemies.yaml).
 class Files {
 public:
-    static bool Exists(Folder folder, std::string_view name);
     /// Nothing when the file is missing or unreadable.
     static std::optional<std::string> ReadAll(Folder folder, std::string_view name);
     /// Replaces the file in one step, so that it is never seen half written. A failure is logged, and leaves the old

@@ -5,6 +5,7 @@
 #include "core/save/time_manager.h"
 #include "shop/analytics/adjust_manager.h"
 #include "shop/analytics/uxm_tool.h"
+#include "shop/panels/support_panel.h"
 #include "shop/wheel/lucky_roll.h"
 
 namespace talvor {
@@ -17,7 +18,6 @@ constexpr Saved<DateTime> kDeadline48{"Kestra_ThridDayNum"};
 constexpr Saved<int> kTodayPlayCount{"Kestra_TodayPlayCount"};
 constexpr Saved<DateTime> kFirstRunTime{"Set_FirstJoinTime"};
 
-constexpr int kVipPage = 0;
 constexpr std::array kFirstDaySpins{1, 0, 1, 0, 2, 0};
 
 // By the number of days since the first run.
@@ -39,7 +39,7 @@ void BeginFirstRun(int today) {
 
 void BeginDay(int today) {
     const int daysSinceFirst = today - kFirstDay();
-    if (GameManager::instance) GameManager::instance->itemPageIndex = kVipPage;
+    if (GameManager::instance) GameManager::instance->itemPageIndex = SupportPanel::kVipPage;
     std::vector<int> schedule = LuckyRoll::GetIds();
     if (daysSinceFirst == 0) schedule.insert(schedule.begin(), kFirstDaySpins.begin(), kFirstDaySpins.end());
     SetInfo::RoleIds(schedule);

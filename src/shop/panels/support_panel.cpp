@@ -15,7 +15,6 @@ namespace {
 
 using Shop = ShopManager;
 
-constexpr int kVipPage = 0, kSupportPage = 1, kMilestonePage = 2;
 constexpr int kFromOfferPage = 4;
 constexpr float kAside = 2 * Screen::kWidth, kSwipe = Screen::kWidth / 4, kSlideSeconds = 1;
 constexpr Color kOtherDot{0.5f, 0.5f, 0.5f};
@@ -32,9 +31,9 @@ std::vector<int> AddItems() {
 }
 
 std::vector<int> CardsOf(int page) {
-    if (page == kVipPage) return {Shop::kFirstVipTier};
-    if (page == kSupportPage) return {Shop::kSupportPack};
-    if (page == kMilestonePage) return AddItems();
+    if (page == SupportPanel::kVipPage) return {Shop::kFirstVipTier};
+    if (page == SupportPanel::kSupportPage) return {Shop::kSupportPack};
+    if (page == SupportPanel::kMilestonePage) return AddItems();
     return page < 0 ? SupportPanel::PacksOnSale() : std::vector<int>();
 }
 

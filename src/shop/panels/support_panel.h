@@ -15,6 +15,9 @@ class ShopBuyAnim;
 /// at once when there is nothing to offer or the store has told no prices.
 class SupportPanel : public BasePanel {
 public:
+    /// The pages that `itemPageIndex` may name; a negative one shows the packs on sale.
+    static constexpr int kVipPage = 0, kSupportPage = 1, kMilestonePage = 2;
+
     /// The unbought packs that suit the hero's level.
     static std::vector<int> PacksOnSale();
 

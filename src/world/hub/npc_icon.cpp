@@ -15,12 +15,12 @@ namespace talvor {
 namespace {
 
 constexpr float kFirstCheckDelay = 3;
-constexpr int kTalentPoint = 10005, kFirstEgg = 59001;
+constexpr int kFirstEgg = 59001;
 constexpr int kBoxLevel = 3, kBoxGems = 10;
 constexpr int kWheelLevel = 2, kFirstSpinPrice = 300;
 
 bool CheckTF() {
-    return EquipmentManager::GetMatSize(kTalentPoint) > 0;
+    return EquipmentManager::GetMatSize(item_id::kTalentPoint) > 0;
 }
 
 bool CheckJN() {

@@ -23,7 +23,6 @@ namespace talvor {
 namespace {
 
 constexpr int kFirstBoss = 2000, kBosses = 9;
-constexpr int kFirstEquipment = 20000;
 constexpr float kUnveilSeconds = 2, kSecondsToPanel = 1.5f;
 constexpr Color kSealed = Color::Hex(0x8C7CB4);
 
@@ -35,7 +34,7 @@ void GroundModel::Init(const GroundData& row) {
     data = row;
     inhabited_ = true;
     unlocked = GameManager::instance->PlayerLevel >= data.unlockLv;
-    doubleReward = data.dropid < kFirstEquipment;
+    doubleReward = data.dropid < item_id::kWeapons;
     for (const Ref<Collider>& collider : Owner().GetAllInChildren<Collider>()) collider->Enabled(true);
     Dress(data.id - kGemIsland);
     body->Owner().Rotation({});  // Whatever the yaw, the landmark stands in the north, where it cannot hide the hero.
@@ -145,7 +144,7 @@ void GroundModel::DropItem(Vec3 position) {
 
 void GroundModel::DropReward(bool showUI) {
     const float spread = showUI ? 2 : 5;
-    if (data.dropid < kFirstEquipment) {
+    if (data.dropid < item_id::kWeapons) {
         DropPiles(spread);
     } else {
         DropEquipment(data.dropid, 1, dropPos, spread);

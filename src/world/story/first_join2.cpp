@@ -19,7 +19,6 @@ namespace {
 constexpr int kOpeningDialog = 0;
 constexpr float kOpeningSeconds = 7;  // It ends by itself after that.
 constexpr int kOrcCount = 3, kOrcCoins = 10;
-constexpr int kFirstWeapon = 20000;
 constexpr float kVillageEndZ = 30;
 constexpr int kBladeGiverRoom = 17;
 const Vec3 kOpeningCamera{-27, 3.97f, 101.56f};
@@ -97,7 +96,7 @@ Routine FirstJoin2::Tolk_2() {
     ShowHeroBar(true);
     co_await Seconds(2);
     const OwnedItem& weapon = EquipmentManager::equipmentInClothing[0];
-    if (!weapon || weapon->id < kFirstWeapon) GameManager::instance->needGUide_Equipment = true;
+    if (!weapon || weapon->id < item_id::kWeapons) GameManager::instance->needGUide_Equipment = true;
     Joystick::ActiveJoystick(false);
     UIManager::Instance().PushPanel(UIPanelType::GamePanel);
     TolkBack_2();
