@@ -2,9 +2,11 @@
 #include "combat/skills/blade_spirit.h"
 #include "combat/skills/skill_releaser.h"
 #include "combat/skills/weapon_skill_manager.h"
+#include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/element.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
 #include "items/skills/skill_message.h"
@@ -227,6 +229,25 @@ TEST_F(SkillTest, TheSpiritsBonusIsKeptFromTheMomentTheVideoPays) {
     Restart();
     EXPECT_NEAR(TalvorSpiritManager::_instance->duration(), 300, 5);
     EXPECT_EQ(TalvorSpiritManager::_instance->coolSpeed, 2);
+}
+
+TEST_F(SkillTest, TheSpiritsOfferLeavesAFightsBarsShowing) {
+    // The offer's window does not stop play: a hero who opens it in a fight must still see his and his foe's bars.
+    Prepare([] { SetInfo::CanFlying(true); });
+    EnterArena();
+    GameManager::instance->currentRoom(1);  // as its door says when he walks in
+    GMLevelPanel::invincible = true;
+    Dummy(4);
+    Tap("GamePanel/Skills/Spirit/Button");
+    Wait(1);
+    const auto shown = [](std::string_view name) {
+        return std::ranges::count_if(FindObject("Bars")->Children(), [&](const Object* item) {
+            const Ref<OpacityGroup> group = item->Get<OpacityGroup>();
+            return item->Name().starts_with(name) && item->ActiveInScene() && group && group->alpha >= 1;
+        });
+    };
+    EXPECT_EQ(shown("Bar_Player"), 1);
+    EXPECT_EQ(shown("Enemy_"), 1);
 }
 
 TEST_F(SkillTest, EachPetKillsWithAllItsShots) {

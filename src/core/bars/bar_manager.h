@@ -42,8 +42,8 @@ public:
 
     /// The HUD's controls, which nothing floats under. Each new HUD gives its own.
     void KeepClearOf(std::vector<Ref<Rect>> controls) { clearOf = std::move(controls); }
-    /// While a panel or a window covers the HUD, everything here fades out but the sky's boss bar: the world behind a
-    /// panel's shade reads as a backdrop, where names and bars would clutter it and peep out round the window.
+    /// While a panel covers the HUD (or a window does, at home), everything here fades out but the sky's boss bar: the
+    /// world behind a shade reads as a backdrop, where names and bars would clutter it and peep out round the window.
     void Covered(bool covered) { covered_ = covered; }
     /// Once a frame, after everything has been placed.
     void FadeUnderControls();

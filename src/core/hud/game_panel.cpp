@@ -102,11 +102,13 @@ void GamePanel::OnPause() {
 }
 
 void GamePanel::OnFrame() {
-    const bool away = covered_ || std::ranges::any_of(windows_, [](const Ref<Object>& window) {
-                          return window && window->ActiveInScene();
-                      });
-    for (const Ref<OpacityGroup>& aside : asides) aside->alpha = away ? 0 : 1;
-    if (BarManager::_instance) BarManager::_instance->Covered(away);
+    const bool window =
+        std::ranges::any_of(windows_, [](const Ref<Object>& window) { return window && window->ActiveInScene(); });
+    for (const Ref<OpacityGroup>& aside : asides) aside->alpha = covered_ || window ? 0 : 1;
+    // A window does not stop play: out in the rooms the hero still fights under it, and must see his and his foes'
+    // bars; only at home, where nothing can hurt him, do the names and bars give way to it.
+    const bool home = GameManager::instance && GameManager::instance->currentRoom() == 0;
+    if (BarManager::_instance) BarManager::_instance->Covered(covered_ || (window && home));
 }
 
 void GamePanel::OnResume() {
