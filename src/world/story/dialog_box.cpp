@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/input.h"
-#include "engine/text/color_tags.h"
 #include "engine/ui/ui.h"
 #include "world/story/stage.h"
 
@@ -24,8 +23,20 @@ constexpr float kPointerX = 90;
 
 /// Characters, without the colour tags.
 int VisibleLength(std::string_view text) {
-    const std::string plain = ParseColorTags(text).plain;
-    return int(std::ranges::count_if(plain, [](char c) { return (c & 0xC0) != 0x80; }));
+    constexpr std::string_view kOpen = "<color=#", kClose = "</color>";
+    constexpr size_t kOpenLength = kOpen.size() + 7;
+    int length = 0;
+    while (!text.empty()) {
+        size_t step = 1;
+        if (text.starts_with(kClose))
+            step = kClose.size();
+        else if (text.starts_with(kOpen) && text.find_first_of(" >") == kOpenLength - 1)
+            step = kOpenLength;
+        else if ((text[0] & 0xC0) != 0x80)
+            ++length;
+        text.remove_prefix(step);
+    }
+    return length;
 }
 
 /// The HUD, the floating bars and the boss countdowns would lie under the portraits and over the speakers' faces.
