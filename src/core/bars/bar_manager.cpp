@@ -34,6 +34,11 @@ constexpr float kPathStep = 6;
 constexpr float kStepSpeed = 900;
 // The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
 constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
+// Numbers whose points lie so near, in world units, and that start so soon after each other, in seconds, would cover
+// each other: each takes a lane of its own, a line higher by so much of its size, of so many lanes.
+constexpr float kSamePoint = 1, kSameMoment = 0.3f;
+constexpr float kLine = 100;
+constexpr int kLanes = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
 
 bool NameHas(const Component& part, std::string_view piece) {
@@ -382,7 +387,20 @@ void BarManager::ShowNumber(std::string text, Color color, float scale, Vec3 poi
     label->Value(std::move(text));
     label->font = currentFont;
     number->Owner().Scale(scale);
-    number->OnReset(point, color, crit, add);
+    number->OnReset(point, color, crit, add, float(LaneFor(point)) * kLine * scale);
+}
+
+int BarManager::LaneFor(Vec3 point) {
+    const double now = Clock::PreciseTime();
+    while (!started.empty() && (now - started.front().time > kSameMoment || now < started.front().time))
+        started.pop_front();
+    std::array<bool, kLanes> taken{};
+    for (const Started& other : started)
+        if (Distance(other.point, point) < kSamePoint) taken[size_t(other.lane)] = true;
+    const auto free = std::ranges::find(taken, false);
+    const int lane = free == taken.end() ? 0 : int(free - taken.begin());
+    started.push_back({point, now, lane});
+    return lane;
 }
 
 void BarManager::ShowHurt(Vec3 point, int hurt, float add) {

@@ -78,6 +78,9 @@ private:
     template <class T>
     Ref<T> Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix = nullptr);
     void ShowNumber(std::string text, Color color, float scale, Vec3 point, bool crit, float add = 0);
+    /// How many lines above its point a new number starts: blades that strike one foe together would write the same
+    /// number over itself, so each takes the lowest lane that no number started there a moment ago still holds.
+    int LaneFor(Vec3 point);
 
     Ref<LifeBar> playerBar;
     Asset<Template> enemyBar, bossBar, newBossBar, hurtUIPrefab, namePrefab, offlineBar, eggBar;
@@ -94,6 +97,12 @@ private:
     Pool<OfflineBar> offlines;
     Pool<EggBar> eggbars;
     int index = 0;
+    struct Started {
+        Vec3 point{0};
+        double time = 0;  ///< Of the game.
+        int lane = 0;
+    };
+    std::deque<Started> started;  ///< The numbers of the last moment, oldest first.
     std::vector<Ref<Rect>> clearOf;
     bool covered_ = false;
     std::vector<Area> controls;  ///< Where they were at the last look.
