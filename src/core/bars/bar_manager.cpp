@@ -4,8 +4,10 @@
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
 #include "core/util/mlog.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/system.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -154,6 +156,34 @@ void BarManager::FadeUnderControls() {
     for (int i = 0; i < Owner().ChildCount(); ++i)
         if (&Owner().Child(i) != npcNameRoot.Get()) fade(Owner().Child(i));
     for (int i = 0; i < npcNameRoot->ChildCount(); ++i) fade(npcNameRoot->Child(i));
+    std::erase_if(worldTexts, [](const Ref<WorldText>& text) { return !text; });
+    for (const Ref<WorldText>& text : worldTexts) {
+        if (!text->Owner().ActiveInScene()) continue;
+        const Area shown = OnScreen(*text);
+        const bool under = !shown.Empty() && std::ranges::any_of(controls, [&](const Area& control) {
+            return !shown.Within(control).Empty();
+        });
+        text->color.a = MoveTowards(text->color.a, under || covered_ ? 0.0f : 1.0f, step);
+    }
+}
+
+void BarManager::FadeWithLabels(WorldText& text) {
+    if (std::ranges::find(worldTexts, Ref<WorldText>(text)) == worldTexts.end()) worldTexts.emplace_back(text);
+}
+
+Area BarManager::OnScreen(const WorldText& text) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 extent = text.Extent();
+    if (!camera || extent == Vec2(0)) return {};
+    const Vec3 at = text.Position();
+    const Vec3 centre = camera->WorldToScreen(at);
+    if (centre.z <= 0) return {};
+    // One em upright, as the camera sees it there.
+    const float em = text.size * text.Owner().WorldScale().y;
+    const float units = Distance(Vec2(centre), Vec2(camera->WorldToScreen(at + camera->Owner().Up() * em)));
+    const Vec2 size = extent * units;
+    const Vec2 min = Vec2(centre) - size * text.pivot;
+    return {min, min + size};
 }
 
 void BarManager::Init() {

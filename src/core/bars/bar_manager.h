@@ -11,6 +11,7 @@ struct Font;
 class OpacityGroup;
 class Rect;
 class Text;
+class WorldText;
 }  // namespace engine
 
 namespace talvor {
@@ -19,8 +20,9 @@ class Crit;
 
 /// The layer of the canvas that floats over the world: life bars, name labels and rising numbers. It hands them out
 /// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves. Whatever
-/// would slip under one of the HUD's controls, or stand against one, fades out there, but for the hero's bar and the
-/// sky's boss bar, which have places of their own.
+/// would slip under one of the HUD's controls, or stand against one, fades out there, and so does a text in the world
+/// that it is given, such as a boss's countdown; but not the hero's bar and the sky's boss bar, which have places of
+/// their own.
 class BarManager : public Behaviour {
 public:
     static inline Ref<BarManager> _instance;
@@ -47,6 +49,9 @@ public:
     void Covered(bool covered) { covered_ = covered; }
     /// Once a frame, after everything has been placed.
     void FadeUnderControls();
+    /// A text that stands in the world, such as a boss's countdown over its place, fades with the rest where it would
+    /// show under a control, or while a panel covers the HUD; it has no head to keep over, so it never steps aside.
+    void FadeWithLabels(WorldText& text);
 
     void ReBack(LifeBar& bar);
     void BossReBack(BossBar& bar);
@@ -120,6 +125,9 @@ private:
         bool under = false;  ///< At the last look.
     };
     std::unordered_map<const Object*, Floating> floating;
+    std::vector<Ref<WorldText>> worldTexts;
+    /// Where a text in the world shows on the screen, as it was last drawn.
+    static Area OnScreen(const WorldText& text);
     Floating& FloatingOf(Object& item);
     /// Where the name stands, by the step that `StepAside` wants for it, which it takes over a few frames.
     Vec3 Aside(const Rect& name, Vec3 at);

@@ -20,7 +20,7 @@ std::optional<BoundingSphere> WorldText::Bounds() const {
 
 void WorldText::Draw(DrawContext& context) {
     lettering_.Shape(text_, font, true);
-    lettering_.Arrange({.size = 1, .minSize = 1, .align = pivot, .wrap = false}, {0, 0});
+    extent_ = lettering_.Arrange({.size = 1, .minSize = 1, .align = pivot, .wrap = false}, {0, 0}).extent;
 
     const View& view = context.view;
     const auto [right, up] = FacingAxes(facing, view, Position(), Owner().Rotation(), Owner().Forward());

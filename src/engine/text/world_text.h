@@ -14,6 +14,8 @@ public:
 
     std::optional<BoundingSphere> Bounds() const override;
     void Draw(DrawContext& context) override;
+    /// Its width and height in ems as it was last drawn; none before.
+    Vec2 Extent() const { return extent_; }
 
     Asset<Font> font;   ///< Empty: the ordinary one.
     float size = 0.7f;  ///< The em, in world units before the object's scale.
@@ -28,6 +30,7 @@ private:
     FIELDS(text_, font, size, color, pivot, outline, outlineColor, facing);
 
     Lettering lettering_;
+    Vec2 extent_{0};
 };
 
 }  // namespace engine
