@@ -159,10 +159,12 @@ void BarManager::FadeUnderControls() {
     std::erase_if(worldTexts, [](const Ref<WorldText>& text) { return !text; });
     for (const Ref<WorldText>& text : worldTexts) {
         if (!text->Owner().ActiveInScene()) continue;
+        // It fades where a control or a side of the screen would cut it.
         const Area shown = OnScreen(*text);
-        const bool under = !shown.Empty() && std::ranges::any_of(controls, [&](const Area& control) {
-            return !shown.Within(control).Empty();
-        });
+        const bool cut = shown.min.x < 0 || shown.max.x > Screen::Width();
+        const bool under =
+            !shown.Empty() &&
+            (cut || std::ranges::any_of(controls, [&](const Area& control) { return !shown.Within(control).Empty(); }));
         text->color.a = MoveTowards(text->color.a, under || covered_ ? 0.0f : 1.0f, step);
     }
 }

@@ -50,7 +50,8 @@ public:
     /// Once a frame, after everything has been placed.
     void FadeUnderControls();
     /// A text that stands in the world, such as a boss's countdown over its place, fades with the rest where it would
-    /// show under a control, or while a panel covers the HUD; it has no head to keep over, so it never steps aside.
+    /// show under a control, or while a panel covers the HUD, and where a side of the screen would cut it; it stands
+    /// over a place of its own, so it never steps aside.
     void FadeWithLabels(WorldText& text);
 
     void ReBack(LifeBar& bar);
