@@ -173,7 +173,7 @@ void BarManager::FadeWithLabels(WorldText& text) {
     if (std::ranges::find(worldTexts, Ref<WorldText>(text)) == worldTexts.end()) worldTexts.emplace_back(text);
 }
 
-Area BarManager::OnScreen(const WorldText& text) {
+Area BarManager::OnScreen(WorldText& text) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 extent = text.Extent();
     if (!camera || extent == Vec2(0)) return {};

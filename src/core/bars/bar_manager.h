@@ -127,8 +127,8 @@ private:
     };
     std::unordered_map<const Object*, Floating> floating;
     std::vector<Ref<WorldText>> worldTexts;
-    /// Where a text in the world shows on the screen, as it was last drawn.
-    static Area OnScreen(const WorldText& text);
+    /// Where a text in the world shows on the screen.
+    static Area OnScreen(WorldText& text);
     Floating& FloatingOf(Object& item);
     /// Where the name stands, by the step that `StepAside` wants for it, which it takes over a few frames.
     Vec3 Aside(const Rect& name, Vec3 at);

@@ -14,8 +14,8 @@ public:
 
     std::optional<BoundingSphere> Bounds() const override;
     void Draw(DrawContext& context) override;
-    /// Its width and height in ems as it was last drawn; none before.
-    Vec2 Extent() const { return extent_; }
+    /// Its width and height in ems.
+    Vec2 Extent();
 
     Asset<Font> font;   ///< Empty: the ordinary one.
     float size = 0.7f;  ///< The em, in world units before the object's scale.
@@ -29,8 +29,10 @@ private:
     std::string text_;
     FIELDS(text_, font, size, color, pivot, outline, outlineColor, facing);
 
+    /// Lays the text out as it is drawn.
+    const TextLayout& Arrange();
+
     Lettering lettering_;
-    Vec2 extent_{0};
 };
 
 }  // namespace engine
