@@ -1,3 +1,4 @@
+#include "combat/hero/player_controller.h"
 #include "core/bars/bar_manager.h"
 #include "core/hud/coin_ui_drop.h"
 #include "core/hud/skill_msg_ui.h"
@@ -125,6 +126,31 @@ TEST_F(HudTest, NumbersReturnToTheirPool) {
     Bars().ShowHurt(kZero, 345, 0);
     EXPECT_TRUE(Shows("345"));
     EXPECT_EQ(Bars().Owner().ChildCount(), children);
+}
+
+TEST_F(HudTest, NumbersStruckTogetherStandALineApartAndTheNextMomentStartsLowAgain) {
+    // Blades that strike one foe in the same moment wrote the same number over itself, a few units apart.
+    const auto heights = [] {
+        std::vector<std::pair<float, float>> shown;  // where it stands, and how high its letters are
+        for (int i = 0; i < Bars().Owner().ChildCount(); ++i) {
+            const Object& item = Bars().Owner().Child(i);
+            if (const Ref<Text> text = item.Get<Text>(); item.ActiveInScene() && text && text->Value() == "40948")
+                shown.emplace_back(item.Position().y, text->size * item.Scale().y);
+        }
+        std::ranges::sort(shown);
+        return shown;
+    };
+    const Vec3 point = PlayerController::_instance->Owner().Position();
+    for (int i = 0; i < 3; ++i) Bars().ShowHurt(point, 40948, 0);
+    Wait(0.25f);
+    const auto together = heights();
+    ASSERT_EQ(together.size(), 3u);
+    for (size_t i = 1; i < together.size(); ++i)
+        EXPECT_GE(together[i].first - together[i - 1].first, together[i].second) << i;
+    Wait(0.5f);
+    Bars().ShowHurt(point, 40948, 0);
+    Wait(0.25f);
+    EXPECT_NEAR(heights().at(0).first, together.at(0).first, 1);
 }
 
 TEST_F(HudTest, TabsMakeRoomForTheSelectedOneAndAPointerFollowsItsChoice) {

@@ -66,6 +66,7 @@ void EnemySpwaner::Init(const EnemyMessage& msg, int roomId, int mid) {
 
     if (IsBoss()) {
         meshText->Owner().Scale(GameManager::InDeveloperMode() ? 0.0f : 1.0f);
+        if (BarManager::_instance) BarManager::_instance->FadeWithLabels(*meshText);
         if (!inited) countdownsToggled_.Add(this, &EnemySpwaner::FollowCountdownsShown);
         FollowCountdownsShown();
         DropManager::InitBossDrop(dropID);

@@ -4,8 +4,10 @@
 #include "core/save/set_info.h"
 #include "core/text/language_manager.h"
 #include "core/util/mlog.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/system.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -34,6 +36,11 @@ constexpr float kPathStep = 6;
 constexpr float kStepSpeed = 900;
 // The fade runs in every other frame, and measures each floating thing in one run of three, a share in each.
 constexpr int kFramesBetweenFades = 2, kFadesBetweenLooks = 3;
+// Numbers whose points lie so near, in world units, and that start so soon after each other, in seconds, would cover
+// each other: each takes a lane of its own, a line higher by so much of its size, of so many lanes.
+constexpr float kSamePoint = 1, kSameMoment = 0.3f;
+constexpr float kLine = 100;
+constexpr int kLanes = 3;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kYellow = Color::Hex(0xFFEB04), kGrey{0.5f, 0.5f, 0.5f};
 
 bool NameHas(const Component& part, std::string_view piece) {
@@ -149,6 +156,36 @@ void BarManager::FadeUnderControls() {
     for (int i = 0; i < Owner().ChildCount(); ++i)
         if (&Owner().Child(i) != npcNameRoot.Get()) fade(Owner().Child(i));
     for (int i = 0; i < npcNameRoot->ChildCount(); ++i) fade(npcNameRoot->Child(i));
+    std::erase_if(worldTexts, [](const Ref<WorldText>& text) { return !text; });
+    for (const Ref<WorldText>& text : worldTexts) {
+        if (!text->Owner().ActiveInScene()) continue;
+        // It fades where a control or a side of the screen would cut it.
+        const Area shown = OnScreen(*text);
+        const bool cut = shown.min.x < 0 || shown.max.x > Screen::Width();
+        const bool under =
+            !shown.Empty() &&
+            (cut || std::ranges::any_of(controls, [&](const Area& control) { return !shown.Within(control).Empty(); }));
+        text->color.a = MoveTowards(text->color.a, under || covered_ ? 0.0f : 1.0f, step);
+    }
+}
+
+void BarManager::FadeWithLabels(WorldText& text) {
+    if (std::ranges::find(worldTexts, Ref<WorldText>(text)) == worldTexts.end()) worldTexts.emplace_back(text);
+}
+
+Area BarManager::OnScreen(WorldText& text) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 extent = text.Extent();
+    if (!camera || extent == Vec2(0)) return {};
+    const Vec3 at = text.Position();
+    const Vec3 centre = camera->WorldToScreen(at);
+    if (centre.z <= 0) return {};
+    // One em upright, as the camera sees it there.
+    const float em = text.size * text.Owner().WorldScale().y;
+    const float units = Distance(Vec2(centre), Vec2(camera->WorldToScreen(at + camera->Owner().Up() * em)));
+    const Vec2 size = extent * units;
+    const Vec2 min = Vec2(centre) - size * text.pivot;
+    return {min, min + size};
 }
 
 void BarManager::Init() {
@@ -382,7 +419,20 @@ void BarManager::ShowNumber(std::string text, Color color, float scale, Vec3 poi
     label->Value(std::move(text));
     label->font = currentFont;
     number->Owner().Scale(scale);
-    number->OnReset(point, color, crit, add);
+    number->OnReset(point, color, crit, add, float(LaneFor(point)) * kLine * scale);
+}
+
+int BarManager::LaneFor(Vec3 point) {
+    const double now = Clock::PreciseTime();
+    while (!started.empty() && (now - started.front().time > kSameMoment || now < started.front().time))
+        started.pop_front();
+    std::array<bool, kLanes> taken{};
+    for (const Started& other : started)
+        if (Distance(other.point, point) < kSamePoint) taken[size_t(other.lane)] = true;
+    const auto free = std::ranges::find(taken, false);
+    const int lane = free == taken.end() ? 0 : int(free - taken.begin());
+    started.push_back({point, now, lane});
+    return lane;
 }
 
 void BarManager::ShowHurt(Vec3 point, int hurt, float add) {

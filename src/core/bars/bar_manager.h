@@ -11,6 +11,7 @@ struct Font;
 class OpacityGroup;
 class Rect;
 class Text;
+class WorldText;
 }  // namespace engine
 
 namespace talvor {
@@ -19,8 +20,9 @@ class Crit;
 
 /// The layer of the canvas that floats over the world: life bars, name labels and rising numbers. It hands them out
 /// and pools those that come back. Whoever takes a bar or a label places it; numbers look after themselves. Whatever
-/// would slip under one of the HUD's controls, or stand against one, fades out there, but for the hero's bar and the
-/// sky's boss bar, which have places of their own.
+/// would slip under one of the HUD's controls, or stand against one, fades out there, and so does a text in the world
+/// that it is given, such as a boss's countdown; but not the hero's bar and the sky's boss bar, which have places of
+/// their own.
 class BarManager : public Behaviour {
 public:
     static inline Ref<BarManager> _instance;
@@ -47,6 +49,10 @@ public:
     void Covered(bool covered) { covered_ = covered; }
     /// Once a frame, after everything has been placed.
     void FadeUnderControls();
+    /// A text that stands in the world, such as a boss's countdown over its place, fades with the rest where it would
+    /// show under a control, or while a panel covers the HUD, and where a side of the screen would cut it; it stands
+    /// over a place of its own, so it never steps aside.
+    void FadeWithLabels(WorldText& text);
 
     void ReBack(LifeBar& bar);
     void BossReBack(BossBar& bar);
@@ -78,6 +84,9 @@ private:
     template <class T>
     Ref<T> Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix = nullptr);
     void ShowNumber(std::string text, Color color, float scale, Vec3 point, bool crit, float add = 0);
+    /// How many lines above its point a new number starts: blades that strike one foe together would write the same
+    /// number over itself, so each takes the lowest lane that no number started there a moment ago still holds.
+    int LaneFor(Vec3 point);
 
     Ref<LifeBar> playerBar;
     Asset<Template> enemyBar, bossBar, newBossBar, hurtUIPrefab, namePrefab, offlineBar, eggBar;
@@ -94,6 +103,12 @@ private:
     Pool<OfflineBar> offlines;
     Pool<EggBar> eggbars;
     int index = 0;
+    struct Started {
+        Vec3 point{0};
+        double time = 0;  ///< Of the game.
+        int lane = 0;
+    };
+    std::deque<Started> started;  ///< The numbers of the last moment, oldest first.
     std::vector<Ref<Rect>> clearOf;
     bool covered_ = false;
     std::vector<Area> controls;  ///< Where they were at the last look.
@@ -111,6 +126,9 @@ private:
         bool under = false;  ///< At the last look.
     };
     std::unordered_map<const Object*, Floating> floating;
+    std::vector<Ref<WorldText>> worldTexts;
+    /// Where a text in the world shows on the screen.
+    static Area OnScreen(WorldText& text);
     Floating& FloatingOf(Object& item);
     /// Where the name stands, by the step that `StepAside` wants for it, which it takes over a few frames.
     Vec3 Aside(const Rect& name, Vec3 at);

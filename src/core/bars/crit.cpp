@@ -21,16 +21,16 @@ Vec2 Arc(Vec2 from, Vec2 to, float t) {
 
 ENGINE_COMPONENT(Crit);
 
-void Crit::OnReset(Vec3 point, Color color, bool crit, float addh) {
+void Crit::OnReset(Vec3 point, Color color, bool crit, float addh, float lift) {
     Owner().MoveToLast();
     Get<Text>()->color = color;
-    StartRoutine(&Crit::Anim, point, (crit ? add2 : add1) + addh, crit ? kCriticalSpeed : kNormalSpeed);
+    StartRoutine(&Crit::Anim, point, (crit ? add2 : add1) + addh, crit ? kCriticalSpeed : kNormalSpeed, lift);
 }
 
-Routine Crit::Anim(Vec3 point, float rise, float speed) {
+Routine Crit::Anim(Vec3 point, float rise, float speed, float lift) {
     const float scale = Owner().Scale().x;
     for (float t = 0; t < 1 && Camera::Main();) {
-        const Vec2 start = Camera::Main()->WorldToScreen(point - kUp * kStartBelow);
+        const Vec2 start = Vec2(Camera::Main()->WorldToScreen(point - kUp * kStartBelow)) + Vec2(0, lift);
         t += Clock::Delta() * speed;
         Position(Vec3(Arc(start, start + Vec2(0, rise), t), 0));
         Owner().Scale(scale * curve.Evaluate(t));

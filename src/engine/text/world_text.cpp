@@ -18,9 +18,17 @@ std::optional<BoundingSphere> WorldText::Bounds() const {
     return BoundingSphere{Position(), float(text_.size() + 1) * kWidestByte * size * Magnification()};
 }
 
-void WorldText::Draw(DrawContext& context) {
+const TextLayout& WorldText::Arrange() {
     lettering_.Shape(text_, font, true);
-    lettering_.Arrange({.size = 1, .minSize = 1, .align = pivot, .wrap = false}, {0, 0});
+    return lettering_.Arrange({.size = 1, .minSize = 1, .align = pivot, .wrap = false}, {0, 0});
+}
+
+Vec2 WorldText::Extent() {
+    return text_.empty() ? Vec2(0) : Vec2(Arrange().extent);
+}
+
+void WorldText::Draw(DrawContext& context) {
+    Arrange();
 
     const View& view = context.view;
     const auto [right, up] = FacingAxes(facing, view, Position(), Owner().Rotation(), Owner().Forward());

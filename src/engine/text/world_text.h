@@ -14,6 +14,8 @@ public:
 
     std::optional<BoundingSphere> Bounds() const override;
     void Draw(DrawContext& context) override;
+    /// Its width and height in ems.
+    Vec2 Extent();
 
     Asset<Font> font;   ///< Empty: the ordinary one.
     float size = 0.7f;  ///< The em, in world units before the object's scale.
@@ -26,6 +28,9 @@ public:
 private:
     std::string text_;
     FIELDS(text_, font, size, color, pivot, outline, outlineColor, facing);
+
+    /// Lays the text out as it is drawn.
+    const TextLayout& Arrange();
 
     Lettering lettering_;
 };

@@ -1,5 +1,6 @@
 #include "world/map/door.h"
 
+#include "core/bars/bar_manager.h"
 #include "core/hud/skill_msg_ui.h"
 #include "core/pool/game_object_pool.h"
 #include "core/run/game_manager.h"
@@ -38,6 +39,10 @@ void Door::Init(Vec3 roomPosition, const RoomData& room, Ref<RoomModel> roomMode
     Side& side = sides.at(IsAhead(roomPosition));
     side.room = &room;
     side.roomModel = roomModel;
+    // Its sign is read from the world, and fades where a control of the HUD or a side of the screen would cut it.
+    if (BarManager::_instance)
+        for (const Ref<WorldText>& text : {side.text_price, side.text_percent})
+            BarManager::_instance->FadeWithLabels(*text);
     ShowLock(side, room.isunlocked());
     if (!side.unlocked) ShowProgress(side);
     inited = true;
