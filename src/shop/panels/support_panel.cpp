@@ -16,7 +16,7 @@ namespace {
 using Shop = ShopManager;
 
 constexpr int kFromOfferPage = 4;
-constexpr float kAside = 2 * Screen::kWidth, kSwipe = Screen::kWidth / 4, kSlideSeconds = 1;
+constexpr float kAside = 2 * Screen::kWidth, kSwipeShare = 0.25f, kSlideSeconds = 1;
 constexpr Color kOtherDot{0.5f, 0.5f, 0.5f};
 
 /// The packs offered on reaching certain levels.
@@ -66,6 +66,7 @@ void SupportPanel::OnFirstFrame() {
     });
     button_Buy->OnClick.Add(this, &SupportPanel::Buy);
     button_Close->OnClick.Add(this, &SupportPanel::CloseSelf);
+    drageDistance = Screen::kWidth * kSwipeShare;
     button_L->OnClick.Add(this, [this] { MoveItems(true); });
     button_R->OnClick.Add(this, [this] { MoveItems(false); });
     SetBuyItem();
@@ -136,10 +137,11 @@ void SupportPanel::MoveItems(bool left) {
 }
 
 void SupportPanel::OnFrame() {
+    if (drageDistance <= 0) return;  // closing at once, with no cards to swipe
     if (Input::PointerPressed() && canvasGroup().takesInput) startpos = Input::PointerPosition();
     if (!Input::PointerReleased() || !startpos) return;
     const Vec2 swipe = Input::PointerPosition() - *std::exchange(startpos, std::nullopt);
-    if (Length(swipe) > kSwipe) MoveItems(swipe.x > 0);
+    if (Length(swipe) > drageDistance) MoveItems(swipe.x > 0);
 }
 
 void SupportPanel::Buy() {

@@ -42,6 +42,7 @@ private:
     int showindex = 0;
     int buyIndex = 7;
     std::optional<Vec2> startpos;
+    float drageDistance = 0;      ///< How far a press must travel to change the card: a quarter of the screen's width.
     std::optional<Vec2> closeAt;  ///< Where the template puts it: at the corner of the largest card.
 
     Ref<Object> cards, pointRoot;
