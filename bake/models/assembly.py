@@ -183,5 +183,6 @@ def _scatter(options, clearings):
             if (np.hypot(taken[:, 0] - x, taken[:, 1] - z) >= taken[:, 2] + space).all():
                 taken = np.vstack([taken, (x, z, space)])
                 matrix = rotation([0, chance.uniform(-turn, turn), 0]) * chance.uniform(*sizes)
-                yield {"i": i, "n": count}, matrix, np.array([x, 0, z])
+                bearing = float(np.degrees(np.arctan2(x - centre[0], z - centre[1])))
+                yield {"i": i, "n": count, "bearing": bearing}, matrix, np.array([x, 0, z])
                 break

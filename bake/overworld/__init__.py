@@ -40,7 +40,8 @@ def make_map(bench):
 def build_rooms(bench, region):
     """The rooms of a region, each with its model: the variant of its name in the region's recipe."""
     rooms = [room for room in layout.read(bench) if room.region == region]
-    given = {room.name: {"exits": room.exits, "landmark_bearing": room.landmark_bearing} for room in rooms}
+    given = {room.name: {"exits": room.exits, "landmark_bearing": room.landmark_bearing, "overlooked": room.overlooked}
+             for room in rooms}
     return zip(rooms, build_models(bench, f"{layout.FOLDER}/{region}.yaml", given))
 
 

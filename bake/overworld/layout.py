@@ -2,6 +2,7 @@
 import math
 from dataclasses import dataclass, field
 
+import numpy as np
 import yaml
 
 from job import BakeError
@@ -13,6 +14,16 @@ SPACING = 50  # between the centres of neighbours
 CLEARANCE = 60  # between any other two, so that their outcrops do not meet
 WALL_STEP = 15  # degrees of rim to a piece of wall; an exit leaves one piece out
 PORTAL_REACH = 18.6  # from the centre: beyond the spawn points
+# The play camera stands so far behind the hero, which puts it over a neighbour's rim while he walks in from the bridge
+# and fights in the south of a room; tall dressing there would fill the lower part of the picture. A rim point is
+# overlooked when it lies this far ahead of the camera and to its side, for some place of the hero on the floor of a
+# neighbour, which he can walk to this far from its centre, or on the bridge to it.
+CAMERA_BEHIND = 14.6
+OVERLOOKED_AHEAD = (0, 11)
+OVERLOOKED_SIDE = 8
+WALK_REACH = 21.3
+RIM_REACH = (21.8, 24.3)  # of the trees at the rim and of those on outcrops beyond it
+BEARING_STEP = 5
 
 
 @dataclass
@@ -27,6 +38,7 @@ class Room:
     x: float = 0
     z: float = 0
     exits: list = field(default_factory=list)
+    overlooked: list = field(default_factory=list)  # bearings of the rim, every BEARING_STEP degrees
 
     @property
     def name(self):
@@ -39,10 +51,39 @@ class Room:
 
     @property
     def landmark_bearing(self):
-        """Unless it is given: as near to north, where the camera looks, as the exits allow."""
+        """Unless it is given: as near to north, where the camera looks, as the exits and the overlooked rim allow."""
         if self.landmark is not None:
             return self.landmark
-        return min((bearing for bearing in range(-90, 91, 5) if gap(bearing, self.exits) >= 25), key=abs)
+        free = [bearing for bearing in range(-90, 91, 5) if gap(bearing, self.exits) >= 25]
+        return min((bearing for bearing in free if gap(bearing, self.overlooked) > BEARING_STEP / 2) or free, key=abs)
+
+
+def hero_places(room, neighbour):
+    """Where the hero can stand on the neighbour's floor, a unit apart, and on the bridge from the room to it."""
+    span = np.arange(-WALK_REACH, WALK_REACH + 0.5)
+    x, z = np.meshgrid(span, span)
+    inside = np.hypot(x, z) <= WALK_REACH
+    floor = np.column_stack([neighbour.x + x[inside], neighbour.z + z[inside]])
+    along = np.arange(WALK_REACH, SPACING - WALK_REACH + 0.5)[:, None] / SPACING
+    bridge = np.array([room.x, room.z]) + along * [neighbour.x - room.x, neighbour.z - room.z]
+    return np.vstack([floor, bridge])
+
+
+def overlooked(room, neighbours):
+    """The bearings of the rim that the camera looks down on from a neighbour, or from the way to it."""
+    if not neighbours:
+        return []
+    cameras = np.vstack([hero_places(room, neighbour) for neighbour in neighbours]) - [0, CAMERA_BEHIND]
+    found = []
+    for bearing in range(0, 360, BEARING_STEP):
+        direction = np.array([math.sin(math.radians(bearing)), math.cos(math.radians(bearing))])
+        for reach in RIM_REACH:
+            ahead = np.array([room.x, room.z]) + reach * direction - cameras
+            if ((np.abs(ahead[:, 0]) <= OVERLOOKED_SIDE) & (ahead[:, 1] >= OVERLOOKED_AHEAD[0]) &
+                    (ahead[:, 1] <= OVERLOOKED_AHEAD[1])).any():
+                found.append(bearing)
+                break
+    return found
 
 
 def towards(bearing, distance):
@@ -69,4 +110,6 @@ def read(bench):
         for other in rooms[:index - 1]:
             if math.dist((room.x, room.z), (other.x, other.z)) < CLEARANCE:
                 raise BakeError(f"{SOURCE}: room {room.id} runs into room {other.id}")
+    for room in rooms:
+        room.overlooked = overlooked(room, [other for other in rooms if room is other.before or other is room.before])
     return rooms

@@ -51,6 +51,26 @@ class Spawns(unittest.TestCase):
         self.assertEqual(places({**room, "leaders_at": [-9, 4]}), [(-12.5, 4), (-5.5, 4), (-9, 1)])
 
 
+class Overworld(unittest.TestCase):
+    def test_the_camera_looks_down_on_a_rim_from_the_room_beyond_it_and_the_landmark_keeps_off_it(self):
+        from overworld import layout
+
+        home, north, east = layout.Room(0, "meadow"), layout.Room(1, "meadow", z=50), layout.Room(2, "meadow", x=50)
+        home.exits = north.exits = east.exits = [0]
+        # From a room to the north, on its floor or on the bridge, the camera stands over the near rim and beyond it.
+        ahead = layout.overlooked(home, [north])
+        self.assertIn(0, ahead)
+        self.assertTrue(all(layout.gap(bearing, 0) < 90 for bearing in ahead), ahead)
+        # From the east it stands south of the hero, so only a little of the east rim lies before it.
+        aside = layout.overlooked(home, [east])
+        self.assertTrue(aside and all(40 < bearing < 160 for bearing in aside), aside)
+        self.assertEqual(layout.overlooked(home, []), [])
+        home.exits, home.overlooked = [180], ahead
+        self.assertGreater(layout.gap(home.landmark_bearing, ahead), layout.BEARING_STEP / 2)
+        home.overlooked = []
+        self.assertEqual(home.landmark_bearing, 0)
+
+
 class Tasks(unittest.TestCase):
     def test_a_hunt_beyond_the_arrows_reach_has_none_and_a_kill_there_is_refused(self):
         from tables import story
