@@ -1,9 +1,15 @@
 """The templates made of the layout: each room with its walls, and the whole map with its bridges."""
+import math
+
 from .layout import PORTAL_REACH, WALL_STEP, towards
 
 WALK_RADIUS = 21.3
 WALL_SIZE = [6, 8, 1]
 KEEPER_ASIDE = 3.9
+# How high a bridge's sign stands over its barrier: on one that runs north or south, and the more on one that runs
+# across, where only its height keeps it clear of the hero's bar on the screen.
+SIGN_HEIGHT = 4
+SIGN_RISE_ACROSS = 1
 GROUND_MARGIN = 40
 
 
@@ -47,7 +53,8 @@ def bridge_name(room):
 def bridge(room):
     """Its keeper stands on the side away from the camera, and faces that."""
     keeper = {"keeperX": KEEPER_ASIDE if room.way < 0 else -KEEPER_ASIDE, "keeperYaw": 180 - room.way}
-    return {"extends": "Map/Bridge", "with": {"region": room.region, **keeper},
+    sign = round(SIGN_HEIGHT + SIGN_RISE_ACROSS * abs(math.sin(math.radians(room.way))), 2)
+    return {"extends": "Map/Bridge", "with": {"region": room.region, **keeper, "signHeight": sign},
             "position": place(*room.bridge), "rotation": [0, room.way, 0]}
 
 

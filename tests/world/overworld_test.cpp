@@ -4,6 +4,7 @@
 #include "combat/loot/drop_manager.h"
 #include "combat/spawning/enemy_manager.h"
 #include "combat/spawning/enemy_spwaner.h"
+#include "core/bars/bar_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "engine/physics/character_controller.h"
@@ -99,6 +100,32 @@ TEST_F(RoadTest, ABridgeIsPaidShortThenInFullAcrossARestart) {
     Wait(1);
     EXPECT_FALSE(BridgeTo(2).sides.at(1).rootCollider->Active());
     EXPECT_TRUE(BridgeTo(17).sides.at(1).rootCollider->Active());
+}
+
+TEST_F(RoadTest, ABridgesSignStandsOverTheHerosBarWhereHeStopsAtItsBarrier) {
+    // On a bridge that ran across the screen the price and its share stood beside the bar, their ends on each other.
+    constexpr float kGap = 12;
+    for (const int id : {2, 17}) {  // north-west, and across
+        SCOPED_TRACE(id);
+        Begin(id == 2 ? 0 : 120);
+        if (id == 17) {
+            ASSERT_TRUE(WalkInto(2));
+        }
+        ASSERT_TRUE(WalkTo(BeforeBridge(id)));
+        ASSERT_TRUE(Approach(
+            Room(id).Position(), [&] { return Shows("Not enough coins"); }, 3));
+        (void)Approach(
+            Room(id).Position(), [] { return false; }, 1);  // up to the barrier
+        Wait(3);                                            // while the camera comes after him
+        const Area bar = FindInInterface("Bars/Bar_Player")->Get<Rect>()->ScreenArea();
+        const Door::Side& sign = BridgeTo(id).sides.at(1);
+        for (const Ref<WorldText>& text : {sign.text_price, sign.text_percent}) {
+            const Area shown = BarManager::OnScreen(*text);
+            EXPECT_FALSE(shown.Empty());
+            EXPECT_GT(shown.min.y, bar.max.y + kGap) << text->Value();
+        }
+        Quit();
+    }
 }
 
 TEST_F(RoadTest, BridgeAfterBridgeToTheTownPortalAndThroughItThereAndBack) {

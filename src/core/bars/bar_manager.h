@@ -53,6 +53,8 @@ public:
     /// show under a control, or while a panel covers the HUD, and where a side of the screen would cut it; it stands
     /// over a place of its own, so it never steps aside.
     void FadeWithLabels(WorldText& text);
+    /// Where a text in the world shows on the screen.
+    static Area OnScreen(WorldText& text);
 
     void ReBack(LifeBar& bar);
     void BossReBack(BossBar& bar);
@@ -127,8 +129,6 @@ private:
     };
     std::unordered_map<const Object*, Floating> floating;
     std::vector<Ref<WorldText>> worldTexts;
-    /// Where a text in the world shows on the screen.
-    static Area OnScreen(WorldText& text);
     Floating& FloatingOf(Object& item);
     /// Where the name stands, by the step that `StepAside` wants for it, which it takes over a few frames.
     Vec3 Aside(const Rect& name, Vec3 at);
