@@ -168,6 +168,25 @@ TEST_F(HubTest, NamesFadeWhereTheyWouldSlipUnderTheHud) {
     EXPECT_TRUE(Shows("Ring Flight"));
 }
 
+TEST_F(HubTest, NamesGiveWayToTheSticksRing) {
+    // A name or an enemy's bar that came down onto the ring's rim read as part of the stick.
+    Begin(2);
+    for (const float z : {4.0f, 6.0f, 8.0f}) {
+        ASSERT_TRUE(WalkTo({0, 0, z}));
+        Wait(1.5f);
+        const Area ring = FindInInterface("GamePanel/Joystick/Rest/Ring")->Get<Rect>()->ScreenArea();
+        int shown = 0;
+        for (const Object* name : FindObject("Bars/NPCNameRoot")->Children()) {
+            const Ref<OpacityGroup> group = name->Get<OpacityGroup>();
+            if (!name->ActiveInScene() || !name->Get<Text>() || !group || group->alpha == 0) continue;
+            ++shown;
+            EXPECT_TRUE(name->Get<Rect>()->ScreenArea().Within(ring).Empty())
+                << name->Get<Text>()->Value() << " with the hero at z " << z;
+        }
+        EXPECT_GT(shown, 5);
+    }
+}
+
 TEST_F(HubTest, NamesBarsAndTheHudsSideButtonsGiveWayToAPanelOrAWindowOverTheHud) {
     // Behind a panel's shade the world is a backdrop: at 1680 high the eggs' bars peeped out below the settings and the
     // offers' carousel, one of them between the carousel's page dots, and the names stood among a chest's rewards.

@@ -61,6 +61,10 @@ void GamePanel::OnFirstFrame() {
     std::vector<Ref<Rect>> controls{CoinBar->Get<Rect>(), GemBar->Get<Rect>(), head->Get<Rect>(),
                                     Owner().Find("Hero")->Get<Rect>()};
     for (const Ref<Button>& button : Owner().GetAllInChildren<Button>(true)) controls.push_back(button->Get<Rect>());
+    // The stick's ring too, where it rests and where the finger takes it: an enemy's bar that came down onto its rim
+    // read as part of the stick, and there the thumb covers it anyway.
+    if (const Ref<GUIJoyStick> stick = joystick->Get<GUIJoyStick>())
+        controls.push_back(stick->joystickRing->Get<Rect>());
     BarManager::_instance->KeepClearOf(std::move(controls));
     for (const Ref<TalvorSkillButton>& spirit : Owner().GetAllInChildren<TalvorSkillButton>(true))
         windows_.push_back(spirit->panel);
