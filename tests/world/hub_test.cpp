@@ -343,13 +343,24 @@ TEST_F(HubTest, TheNestsAndTheirBarsStandClearOfTheSticksRingOnEveryScreen) {
     }
 }
 
+/// He stands on the screen from his feet to his shoulders, so far to each side of his middle.
+void ExpectWhole(const NamedNPC& keeper, const std::string& where, float halfWidth = 1.1f) {
+    constexpr float kOverHead = 0.8f;
+    for (const float side : {-halfWidth, halfWidth})
+        for (const float up : {0.0f, keeper.namePoint - kOverHead}) {
+            const float x = Camera::Main()->WorldToScreen(keeper.Position() + Vec3(side, up, 0)).x;
+            EXPECT_TRUE(x >= 0 && x <= engine::Screen::Width()) << where << ": cut at the side";
+        }
+}
+
 TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheStick) {
     // At 1280 high the Skills keeper's name stood under the double-experience button and faded, at 960 under the
     // task, and at 1680 under the button's time; at 960 the box merchant's stood in the corner of the task and the
     // gems. At 1680 the talent keeper stood behind the Shop and Map buttons, at 960 the smith behind the task, and
     // there the wheel's keeper showed only his head above the stick's ring. At 1680 the Skills master stood cut by the
-    // left side, and the wheel's and the calendar's keepers by the right.
-    constexpr float kGap = 12, kHalfWidth = 1.1f, kOverHead = 0.8f;
+    // left side, and the wheel's and the calendar's keepers by the right; and from the revive ring the Skills master
+    // stood cut by the left side to his face, and the talent keeper by the right.
+    constexpr float kGap = 12;
     const char* const controls[] = {
         "Offers/DoubleExp",      "Offers/Button_Vip",    "Task/Card",          "Gems", "Coins", "Bt_Group/Button_Bag",
         "Bt_Group/Button_Skill", "Bt_Group/Button_Shop", "Bt_Group/Button_Map"};
@@ -382,13 +393,15 @@ TEST_F(HubTest, EveryKeepersNameShowsOverHimFromTheStartAndHeStandsClearOfTheSti
             EXPECT_LE(over, area.max.x) << where << ": over its keeper";
             const Vec2 feet(Camera::Main()->WorldToScreen(keeper.Position()));
             EXPECT_GT(Distance(feet, ring.Centre()), ring.Size().x / 2 + kGap) << where << ": by the stick";
-            // He stands whole on the screen, from his feet to his shoulders.
-            for (const float side : {-kHalfWidth, kHalfWidth})
-                for (const float up : {0.0f, keeper.namePoint - kOverHead}) {
-                    const float x = Camera::Main()->WorldToScreen(keeper.Position() + Vec3(side, up, 0)).x;
-                    EXPECT_TRUE(x >= 0 && x <= engine::Screen::Width()) << where << ": cut at the side";
-                }
+            ExpectWhole(keeper, where);
         }
+        // From the revive ring, where the two beside the court stand nearest the camera, the talent keeper shows whole
+        // and the Skills master from his middle: nearer the court his name would stand on the smith behind him.
+        Drive().Place({0, 0, 9.7f});
+        Wait(3);
+        for (const auto& [who, halfWidth] : {std::pair("天赋", 1.1f), {"技能", 0.0f}})
+            ExpectWhole(*Room(0).Find(fmt::format("Npc ({}) Variant(Clone)", who))->Get<NamedNPC>(),
+                        fmt::format("{} from the revive ring at {}", who, height), halfWidth);
         Quit();
     }
 }
