@@ -109,6 +109,14 @@ TEST_F(HudTest, EnemyBarsArePooledOnceAndReusedWhenThreeWait) {
     EXPECT_EQ(TextOf(*bars[0], "Drops"), "c5s2");
 }
 
+TEST_F(HudTest, TheHerosBarIsDrawnOverTheBarsOfEnemiesThatComeAfterIt) {
+    // A guard of the princess's keep who stood on the hero covered his bar with his own.
+    const Object& hero = Bars().GetHeroBar()->Owner();
+    const auto place = [&](const Object& bar) { return std::ranges::find(Bars().Owner().Children(), &bar); };
+    for (const Object* bar : {&Bars().GetEnemyBar(false, 1)->Owner(), &Bars().GetBossBar(true, 2)->Owner()})
+        EXPECT_GT(place(hero), place(*bar));
+}
+
 TEST_F(HudTest, ABossBarShowsWhatIsLeft) {
     const Ref<BossBar> bar = Bars().GetBossBar(true, 3);
     bar->UpdateBar(int64_t{456}, int64_t{1000});

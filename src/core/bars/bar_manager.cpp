@@ -220,7 +220,12 @@ Ref<LifeBar> BarManager::GetHeroBar() {
 Ref<LifeBar> BarManager::GetEnemyBar(bool /*boss*/, int level) {
     const Ref<LifeBar> bar = Take(oldBars, kSpareBars, enemyBar, Owner(), "Enemy_");
     bar->Init(level);
+    KeepHeroBarOnTop();
     return bar;
+}
+
+void BarManager::KeepHeroBarOnTop() {
+    if (playerBar) playerBar->Owner().MoveToLast();
 }
 
 Ref<BossBar> BarManager::GetBossBar(bool boss, int level) {
@@ -228,6 +233,7 @@ Ref<BossBar> BarManager::GetBossBar(bool boss, int level) {
                                                   : Spawn(newBossBar, Owner())->Get<BossBar>();
     bar->SetType(boss);
     bar->Init(level);
+    KeepHeroBarOnTop();
     return bar;
 }
 

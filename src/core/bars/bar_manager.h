@@ -86,6 +86,9 @@ private:
     template <class T>
     Ref<T> Take(Pool<T>& pool, size_t spare, Asset<Template> from, Object& parent, const char* prefix = nullptr);
     void ShowNumber(std::string text, Color color, float scale, Vec3 point, bool crit, float add = 0);
+    /// Over the enemies' bars, or a foe who stands on the hero would hide what is left of his life; the numbers,
+    /// which go last as they start, still rise over it.
+    void KeepHeroBarOnTop();
     /// How many lines above its point a new number starts: blades that strike one foe together would write the same
     /// number over itself, so each takes the lowest lane that no number started there a moment ago still holds.
     int LaneFor(Vec3 point);
