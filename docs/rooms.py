@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws docs/rooms.jpg: every room of the overworld from the play camera, a region to a row, home first.
+"""Draws docs/rooms.jpg: every room of the overworld from the play camera, without the HUD, a region to a row.
 
     docs/rooms.py [--keep DIR]
 
@@ -123,6 +123,7 @@ def main():
             game.do("wait 5")  # an offer comes up after some seconds
             game.home()
             game.do("drag 360 300 360 420 0.3")  # once he has walked, the camera no longer turns after him
+            game.do("hide GamePanel(Clone)")  # the world alone
             for row, numbers in enumerate(regions.values()):
                 for column, (number, x, z) in enumerate(numbers):
                     png = keep / f"Room_{number}.png"

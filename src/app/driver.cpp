@@ -162,6 +162,8 @@ Node Driver::Dispatch(std::string_view line) {
     } else if (command == "give") {
         auto n = numbers(3, "ID COUNT LEVEL");
         Give(int(n[0]), int(n[1]), int(n[2]));
+    } else if (command == "hide") {
+        Hide(text("PATH"));
     } else {
         throw UsageError("unknown command (see --help)");
     }
@@ -285,6 +287,13 @@ void Driver::Give(int id, int count, int level) {
     if (!EquipmentManager::GetEquipmentDataByID(id)) throw UsageError("there is no such item");
     if (count < 1 || level < 1) throw UsageError("the count and the level must be at least 1");
     EquipmentManager::AddItem(id, count, level);
+    RunFrames(1);
+}
+
+void Driver::Hide(std::string_view path) {
+    Ref<Object> object = FindInInterface(path);
+    if (!object) throw UsageError(fmt::format("there is no {}", path));
+    object->Active(false);
     RunFrames(1);
 }
 

@@ -46,6 +46,8 @@ public:
     void Push(std::string_view panel);
     void Place(engine::Vec3 position);
     void Give(int id, int count, int level);
+    /// Switches off an object below the canvas, such as the HUD for a picture of the world alone.
+    void Hide(std::string_view path);
 
     /// False after any fault or failed command.
     bool Quit();

@@ -23,7 +23,7 @@ constexpr const char* kDriverHelp = R"(  --seed N         the random seed (1)
 
 Reads one command a line and answers each with a line of JSON. Without --save-dir nothing is saved.
   wait SECONDS | tap X Y | tap PATH | drag X1 Y1 X2 Y2 SECONDS | key NAME | type TEXT | away SECONDS
-  shot FILE.png | ui | state | push PANEL | place X Y Z | give ID COUNT LEVEL
+  shot FILE.png | ui | state | push PANEL | place X Y Z | give ID COUNT LEVEL | hide PATH
 )";
 
 void ReadSize(Options& options, std::string_view text) {

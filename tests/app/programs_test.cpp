@@ -62,7 +62,7 @@ TEST_F(ProgramsTest, BadInputGetsOneClearMessage) {
           Case{"", "tap No/Such\\n", "there is no No/Such"}, Case{"", "tap 800 10\\n", "off the screen"},
           Case{"", "key nope\\n", "there is no such key"}, Case{"", "away -5\\n", "the time is out of range"},
           Case{"", "state now\\n", "expected state alone"}, Case{"", "give 12345 1 1\\n", "there is no such item"},
-          Case{"", "give 20000 -5 1\\n", "must be at least 1"}}) {
+          Case{"", "give 20000 -5 1\\n", "must be at least 1"}, Case{"", "hide No/Such\\n", "there is no No/Such"}}) {
         ShellResult run = RunDriver(bad.arguments, bad.script);
         EXPECT_GT(run.exitCode, 0) << bad.message;
         EXPECT_THAT(run.output, HasSubstr(bad.message));
