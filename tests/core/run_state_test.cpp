@@ -1,4 +1,5 @@
 #include "combat/hero/player_controller.h"
+#include "core/hud/skill_msg_ui.h"
 #include "core/panels/dialog_panel.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
@@ -183,6 +184,15 @@ TEST_F(RunStateTest, OneRatingEndsTheReviewPrompts) {
     Wait(1);
     EXPECT_EQ(SetInfo::ReviewCount(), 7);
     EXPECT_FALSE(prompted());
+}
+
+TEST_F(RunStateTest, TheReviewPromptWaitsForTheToastThatBroughtIt) {
+    SkillMsgUI::_instance->ShowSkill("The bridge is open!");
+    RevivewTool::_instance->RequestReviwe();
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("Enjoying"));
+    ASSERT_TRUE(WaitUntil([&] { return Shows("Enjoying"); }, 4));
+    EXPECT_FALSE(Shows("The bridge is open!"));
 }
 
 }  // namespace

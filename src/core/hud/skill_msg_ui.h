@@ -21,6 +21,8 @@ public:
     void ShowSkill(const std::string& msg) { (this->*showMsg)(msg); }
     void ShowSkillDef(const std::string& msg) { Queue(msg); }
     void ShowSkillGM(const std::string& msg) { Queue(msg); }
+    /// Whether a notice is on the screen or waiting for its turn.
+    bool Showing() const { return !msgs.empty(); }
     /// Flies one coin from the HUD's counter to that thing in the world.
     void ShowCoin(Ref<Object> pos) { StartRoutine(&SkillMsgUI::CoinAnim, pos); }
 

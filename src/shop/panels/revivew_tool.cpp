@@ -1,5 +1,6 @@
 #include "shop/panels/revivew_tool.h"
 
+#include "core/hud/skill_msg_ui.h"
 #include "core/save/set_info.h"
 #include "engine/ui/button.h"
 #include "platform/services/services.h"
@@ -29,6 +30,8 @@ Routine RevivewTool::StartRequest() {
     co_await Until([&] { return request.Done(); });
     playReviewInfo = request.Succeeded();
     if (!playReviewInfo) co_return;
+    // The toasts stand above every panel: the news that brought the prompt passes first, or it would lie across it.
+    co_await Until([] { return !SkillMsgUI::_instance || !SkillMsgUI::_instance->Showing(); });
     SetInfo::ReviewCount.Add(1);
     panel->Active(true);
     panel->MoveToLast();
