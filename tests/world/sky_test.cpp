@@ -181,6 +181,21 @@ TEST_F(Sky, ADoubledRewardIsPaidInFullThoughHeGoesHomeAtOnce) {
     EXPECT_EQ(SetInfo::Coin_Count(), 2 * reward);
 }
 
+TEST_F(Sky, TheRewardWaitsForTheLevelUpThatTheBossBrings) {
+    Arm();
+    StartAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(TakePortal());
+    GameManager& game = *GameManager::instance;
+    game.AddExp(game.GetMaxExp(0) - game.Experience - 1);  // the boss's kill brings the next level
+    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+    ASSERT_TRUE(WalkTowards(Island(kCoins).Position(), [] { return PlayerController::_instance->Attacking; }));
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "LevelUpPanel"; }, 90));
+    Wait(4);
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel", "LevelUpPanel"));
+    Back();
+    EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 1));
+}
+
 TEST_F(Sky, ABossRewardIsNotDoubledByAVideoClosedEarly) {
     Arm();
     StartAtLevel(3);
