@@ -102,6 +102,10 @@ void GamePanel::OnPause() {
         last = status;
     Joystick::ActiveJoystick(false);
     covered_ = true;
+    // The blade spirit's offer stands above every panel: one that comes over the HUD, as the revive panel at a death
+    // in a fight, would lie hidden under it.
+    for (const Ref<Object>& window : windows_)
+        if (window) window->Active(false);
     OnFrame();
 }
 
