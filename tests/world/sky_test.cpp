@@ -80,6 +80,17 @@ protected:
         Wait(1.6f);
     }
 
+    /// On the coin island, one kill short of the next level, as the blades start to fly.
+    void FightABossWhoseFallBringsALevel() {
+        Arm();
+        StartAtLevel(3);
+        ASSERT_NO_FATAL_FAILURE(TakePortal());
+        GameManager& game = *GameManager::instance;
+        game.AddExp(game.GetMaxExp(0) - game.Experience - 1);
+        ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+        ASSERT_TRUE(WalkTowards(Island(kCoins).Position(), [] { return PlayerController::_instance->Attacking; }));
+    }
+
     void ExpectHomecoming() {
         ASSERT_TRUE(WaitUntil([&] { return MapManager::instance && !Panels().empty(); }, 8));
         Wait(0.5f);
@@ -182,18 +193,22 @@ TEST_F(Sky, ADoubledRewardIsPaidInFullThoughHeGoesHomeAtOnce) {
 }
 
 TEST_F(Sky, TheRewardWaitsForTheLevelUpThatTheBossBrings) {
-    Arm();
-    StartAtLevel(3);
-    ASSERT_NO_FATAL_FAILURE(TakePortal());
-    GameManager& game = *GameManager::instance;
-    game.AddExp(game.GetMaxExp(0) - game.Experience - 1);  // the boss's kill brings the next level
-    ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
-    ASSERT_TRUE(WalkTowards(Island(kCoins).Position(), [] { return PlayerController::_instance->Attacking; }));
+    ASSERT_NO_FATAL_FAILURE(FightABossWhoseFallBringsALevel());
     ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "LevelUpPanel"; }, 90));
     Wait(4);
     EXPECT_THAT(Panels(), ElementsAre("GamePanel", "LevelUpPanel"));
     Back();
     EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 1));
+}
+
+TEST_F(Sky, AQuestionAskedInTheFightGivesWayToTheLevelUpThatTheBossBrings) {
+    ASSERT_NO_FATAL_FAILURE(FightABossWhoseFallBringsALevel());
+    Tap("GamePanel/Button_Back2City");
+    ASSERT_TRUE(DialogPanel::IsOpen());
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "LevelUpPanel"; }, 90));
+    EXPECT_FALSE(DialogPanel::IsOpen());
+    Back();
+    EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 3)) << "he stays to be rewarded";
 }
 
 TEST_F(Sky, ABossRewardIsNotDoubledByAVideoClosedEarly) {

@@ -102,10 +102,12 @@ void GamePanel::OnPause() {
         last = status;
     Joystick::ActiveJoystick(false);
     covered_ = true;
-    // The blade spirit's offer stands above every panel: one that comes over the HUD, as the revive panel at a death
-    // in a fight, would lie hidden under it.
+    // The blade spirit's offer and the yes-or-no box stand above every panel, and neither holds play: one that comes
+    // over the HUD, as the revive panel at a death or the level-up at a kill in the fight, would lie hidden under
+    // them, and a tap on the box's answer would also count for a level-up unseen.
     for (const Ref<Object>& window : windows_)
         if (window) window->Active(false);
+    if (DialogPanel::IsOpen()) DialogPanel::_instance()->Withdraw();
     OnFrame();
 }
 
