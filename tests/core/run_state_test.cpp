@@ -195,5 +195,13 @@ TEST_F(RunStateTest, TheReviewPromptWaitsForTheToastThatBroughtIt) {
     EXPECT_FALSE(Shows("The bridge is open!"));
 }
 
+TEST_F(RunStateTest, TheReviewPromptGivesWayToTheRevivePanelOfADeathUnderIt) {
+    RevivewTool::_instance->RequestReviwe();
+    ASSERT_TRUE(WaitUntil([&] { return Shows("Enjoying"); }, 1));
+    Die();
+    EXPECT_FALSE(Shows("Enjoying"));
+    Tap("RevivePanel/Window/Body/Revive");
+}
+
 }  // namespace
 }  // namespace talvor
