@@ -203,5 +203,14 @@ TEST_F(RunStateTest, TheReviewPromptGivesWayToTheRevivePanelOfADeathUnderIt) {
     Tap("RevivePanel/Window/Body/Revive");
 }
 
+TEST_F(RunStateTest, NewsOfTheKillThatBringsALevelUpWaitsForItsBanner) {
+    Manager().AddExp(104);
+    SkillMsgUI::_instance->ShowSkill("Your bag is full");
+    Wait(2);
+    EXPECT_FALSE(Shows("Your bag is full"));
+    Back();
+    EXPECT_TRUE(WaitUntil([&] { return Shows("Your bag is full"); }, 1));
+}
+
 }  // namespace
 }  // namespace talvor
