@@ -231,6 +231,16 @@ TEST_F(SkillTest, TheSpiritsBonusIsKeptFromTheMomentTheVideoPays) {
     EXPECT_EQ(TalvorSpiritManager::_instance->coolSpeed, 2);
 }
 
+TEST_F(SkillTest, TheSpiritsOfferGivesWayToTheRevivePanelOfADeathUnderIt) {
+    Prepare([] { SetInfo::CanFlying(true); });
+    EnterArena();
+    Tap("GamePanel/Skills/Spirit/Button");
+    Hero().TakeDamage(Hero().maxHP * 10);
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "RevivePanel"; }, 3));
+    EXPECT_FALSE(FindInInterface("GamePanel/Skills/SpiritOffer")->ActiveInScene());
+    Tap("RevivePanel/Window/Body/Revive");
+}
+
 TEST_F(SkillTest, TheSpiritsOfferLeavesAFightsBarsShowing) {
     // The offer's window does not stop play: a hero who opens it in a fight must still see his and his foe's bars.
     Prepare([] { SetInfo::CanFlying(true); });

@@ -195,5 +195,22 @@ TEST_F(RunStateTest, TheReviewPromptWaitsForTheToastThatBroughtIt) {
     EXPECT_FALSE(Shows("The bridge is open!"));
 }
 
+TEST_F(RunStateTest, TheReviewPromptGivesWayToTheRevivePanelOfADeathUnderIt) {
+    RevivewTool::_instance->RequestReviwe();
+    ASSERT_TRUE(WaitUntil([&] { return Shows("Enjoying"); }, 1));
+    Die();
+    EXPECT_FALSE(Shows("Enjoying"));
+    Tap("RevivePanel/Window/Body/Revive");
+}
+
+TEST_F(RunStateTest, NewsOfTheKillThatBringsALevelUpWaitsForItsBanner) {
+    Manager().AddExp(104);
+    SkillMsgUI::_instance->ShowSkill("Your bag is full");
+    Wait(2);
+    EXPECT_FALSE(Shows("Your bag is full"));
+    Back();
+    EXPECT_TRUE(WaitUntil([&] { return Shows("Your bag is full"); }, 1));
+}
+
 }  // namespace
 }  // namespace talvor

@@ -80,6 +80,17 @@ protected:
         Wait(1.6f);
     }
 
+    /// On the coin island, one kill short of the next level, as the blades start to fly.
+    void FightABossWhoseFallBringsALevel() {
+        Arm();
+        StartAtLevel(3);
+        ASSERT_NO_FATAL_FAILURE(TakePortal());
+        GameManager& game = *GameManager::instance;
+        game.AddExp(game.GetMaxExp(0) - game.Experience - 1);
+        ASSERT_NO_FATAL_FAILURE(LandOn(kCoins));
+        ASSERT_TRUE(WalkTowards(Island(kCoins).Position(), [] { return PlayerController::_instance->Attacking; }));
+    }
+
     void ExpectHomecoming() {
         ASSERT_TRUE(WaitUntil([&] { return MapManager::instance && !Panels().empty(); }, 8));
         Wait(0.5f);
@@ -179,6 +190,25 @@ TEST_F(Sky, ADoubledRewardIsPaidInFullThoughHeGoesHomeAtOnce) {
     ASSERT_NO_FATAL_FAILURE(DoubleTheReward());
     LeaveByHud();
     EXPECT_EQ(SetInfo::Coin_Count(), 2 * reward);
+}
+
+TEST_F(Sky, TheRewardWaitsForTheLevelUpThatTheBossBrings) {
+    ASSERT_NO_FATAL_FAILURE(FightABossWhoseFallBringsALevel());
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "LevelUpPanel"; }, 90));
+    Wait(4);
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel", "LevelUpPanel"));
+    Back();
+    EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 1));
+}
+
+TEST_F(Sky, AQuestionAskedInTheFightGivesWayToTheLevelUpThatTheBossBrings) {
+    ASSERT_NO_FATAL_FAILURE(FightABossWhoseFallBringsALevel());
+    Tap("GamePanel/Button_Back2City");
+    ASSERT_TRUE(DialogPanel::IsOpen());
+    ASSERT_TRUE(WaitUntil([&] { return TopPanel() == "LevelUpPanel"; }, 90));
+    EXPECT_FALSE(DialogPanel::IsOpen());
+    Back();
+    EXPECT_TRUE(WaitUntil([&] { return TopPanel() == "BossRewardPanel"; }, 3)) << "he stays to be rewarded";
 }
 
 TEST_F(Sky, ABossRewardIsNotDoubledByAVideoClosedEarly) {

@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "items/skills/skill_message.h"
 #include "items/store/equipment_manager.h"
+#include "shop/panels/revivew_tool.h"
 #include "shop/panels/support_panel.h"
 #include "tools/panels/gm_camera.h"
 #include "world/map/map_manager.h"
@@ -102,6 +103,13 @@ void GamePanel::OnPause() {
         last = status;
     Joystick::ActiveJoystick(false);
     covered_ = true;
+    // The blade spirit's offer, the yes-or-no box and the rating prompt stand above every panel, and none holds play:
+    // one that comes over the HUD, as the revive panel at a death or the level-up at a kill in the fight, would lie
+    // hidden under them, and a tap on the box's answer would also count for a level-up unseen.
+    for (const Ref<Object>& window : windows_)
+        if (window) window->Active(false);
+    if (DialogPanel::IsOpen()) DialogPanel::_instance()->Withdraw();
+    if (RevivewTool::_instance) RevivewTool::_instance->Dismiss();
     OnFrame();
 }
 

@@ -1,5 +1,7 @@
 #include "core/hud/skill_msg_ui.h"
 
+#include "core/panels/base_panel.h"
+#include "core/panels/ui_manager.h"
 #include "core/run/game_manager.h"
 
 #include "engine/render/camera.h"
@@ -12,6 +14,13 @@ namespace {
 constexpr float kIdleSeconds = 0.2f;
 constexpr float kToastSpeed = 0.6f, kToastFrom = 160, kToastTo = 520;
 constexpr float kCoinSpeed = 2, kCoinEndScale = 0.1f;
+
+/// A kill that brings a level-up may also bring news, as a bag too full for its loot: the news waits for the banner
+/// to go, or it would rise across its rank and talent point.
+bool UnderLevelUp() {
+    const Ref<BasePanel> top = UIManager::Instance().Top();
+    return top && top->Owner().Name().starts_with(NameOf(UIPanelType::LevelUpPanel));
+}
 
 }  // namespace
 
@@ -33,7 +42,7 @@ void SkillMsgUI::Queue(const std::string& msg) {
 Routine SkillMsgUI::showAnim() {
     for (;; msgs.pop_front()) {
         item_trans->Active(!msgs.empty());
-        while (msgs.empty()) co_await RealSeconds(kIdleSeconds);
+        while (msgs.empty() || UnderLevelUp()) co_await RealSeconds(kIdleSeconds);
         item_trans->Active(true);
         item_text->Value(msgs.front());
         for (float t = 0; t < 1;) {

@@ -36,6 +36,11 @@ void DialogPanel::Show(const std::string& title, const std::string& msg, const s
     Owner().Active(true);
 }
 
+void DialogPanel::Withdraw() {
+    Owner().Active(false);
+    action_claim = nullptr;
+}
+
 void DialogPanel::close() {
     if (_canCanel) canel();
 }

@@ -21,6 +21,9 @@ public:
     void Show(const std::string& title, const std::string& msg, const std::string& claim, const std::string& canel,
               std::function<void(bool)> callback, bool canCanel, bool video);
 
+    /// Hides the question unanswered, as when a panel comes over the HUD that asked it.
+    void Withdraw();
+
     void claim() { Answer(true); }
     void canel() { Answer(false); }
     void close();

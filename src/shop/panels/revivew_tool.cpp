@@ -18,7 +18,7 @@ ENGINE_COMPONENT(RevivewTool);
 void RevivewTool::OnFirstFrame() {
     panel->Active(false);
     button_Review->OnClick.Add(this, &RevivewTool::StartReviwe);
-    button_Canel->OnClick.Add(this, [this] { panel->Active(false); });
+    button_Canel->OnClick.Add(this, &RevivewTool::Dismiss);
 }
 
 void RevivewTool::RequestReviwe() {

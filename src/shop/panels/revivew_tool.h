@@ -16,6 +16,8 @@ public:
     /// Shows the prompt, if the store allows it.
     void RequestReviwe();
     void StartReviwe();
+    /// Hides the prompt, as its Later button does.
+    void Dismiss() { panel->Active(false); }
 
 private:
     void OnCreate() override { _instance = this; }

@@ -23,7 +23,7 @@ namespace talvor {
 namespace {
 
 constexpr int kFirstBoss = 2000, kBosses = 9;
-constexpr float kUnveilSeconds = 2, kSecondsToPanel = 1.5f;
+constexpr float kUnveilSeconds = 2, kSecondsToPanel = 1.5f, kPanelRetrySeconds = 0.2f;
 constexpr Color kSealed = Color::Hex(0x8C7CB4);
 
 }  // namespace
@@ -167,7 +167,11 @@ void GroundModel::DropPiles(float spread) const {
 }
 
 void GroundModel::ShowUI() {
-    if (!GroundManager::instance->departing) UIManager::Instance().PushPanel(UIPanelType::BossRewardPanel);
+    if (GroundManager::instance->departing) return;
+    // The boss's experience may have brought a level-up: the reward waits until its banner is gone, or it would
+    // cover it and take the tap meant for it.
+    if (UIManager::Instance().StackCount() > 1) return Invoke(&GroundModel::ShowUI, kPanelRetrySeconds);
+    UIManager::Instance().PushPanel(UIPanelType::BossRewardPanel);
 }
 
 }  // namespace talvor
