@@ -68,12 +68,22 @@ def room_table(context, name):
     if [room["id"] for room in rooms] != list(range(1, len(centres))):
         raise BakeError(f"data/{name}.yaml: every room of the overworld but home needs one entry")
 
-    def weights(level):
-        return {"percent": table["drops"][max(least for least in table["drops"] if least <= level)]}
+    def row(level):
+        return table["drops"][max(least for least in table["drops"] if least <= level)]
+
+    def weights(room):
+        # A boss's or elite's chest holds nothing better than its level allows (DropManager::BestQuality), and an
+        # ordinary enemy's only green: what the room's row gives above that goes to the best the room's chests hold,
+        # which is what the chest's draw comes to anyway, so that the chest panel shows the chances as they are.
+        leaders = [point["monsterLevel"] for point in spawn_points(context, room)
+                   if point["monsterType"] != context.enum("EnemyType")["def"]]
+        best = 1 + sum(max(leaders) >= least for least in (5, 10, 20)) if leaders else 1
+        percent = row(room["level"])
+        return {"percent": [*percent[:best], sum(percent[best:]), *[0] * (len(percent) - best - 1)]}
 
     return {
         name: {"roomMessages": [
             {"room_ID": room["id"], "unlock_Level": room["level"], "room_Pos": centres[room["id"]],
              "points": spawn_points(context, room), **table["respawn"]} for room in rooms]},
-        "RoomDrops": {"dropInfos": [weights(0), *(weights(room["level"]) for room in rooms)]},
+        "RoomDrops": {"dropInfos": [{"percent": row(0)}, *(weights(room) for room in rooms)]},
     }

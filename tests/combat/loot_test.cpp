@@ -3,6 +3,7 @@
 #include "combat/loot/drop_box.h"
 #include "combat/loot/drop_item.h"
 #include "combat/loot/drop_manager.h"
+#include "combat/spawning/enemy_manager.h"
 #include "core/run/game_manager.h"
 #include "core/save/set_info.h"
 #include "engine/scene/input.h"
@@ -101,6 +102,7 @@ TEST_F(LootTest, AFieldOfPilesAddsOnlyAFewDrawCalls) {
 
 TEST_F(LootTest, ABossesLevelCapsTheQualityThatItsRoomDraws) {
     GameManager::instance->mRoomID = 27;
+    EnemyManager::dropmsg.dropInfos.at(27).percent = {0, 0, 1000, 5500, 3500, 0, 0};
     for (const auto& [level, least, best] : {std::tuple{4, 1, 1}, {9, 2, 2}, {19, 2, 3}, {25, 2, 4}}) {
         std::set<int> qualities;
         for (int i = 0; i < 60; ++i)

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <regex>
 
 #include "combat/hero/player_controller.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/rect.h"
+#include "items/store/item_types.h"
 #include "platform/services/files.h"
 #include "tests/world/story_test.h"
 #include "world/map/door.h"
@@ -256,6 +258,21 @@ TEST_F(OverworldTest, RoomsHoldWhatTheStoryNeedsAndGrowHarderAndDearerAlongTheRo
         if (Room(id).enemyPos.size() > 3) level = point(id, 0)->roomLevel;
         EXPECT_GT(EnemyManager::_instance->unlockMsg().at(id).need,
                   EnemyManager::_instance->unlockMsg().at(before).need);
+    }
+}
+
+TEST_F(OverworldTest, AChestPanelShowsOnlyWhatTheChestsOfItsRoomCanHold) {
+    Begin();
+    for (size_t step = 1; step < std::size(kRoad); ++step) {
+        const int id = kRoad[step];
+        SCOPED_TRACE(id);
+        int best = int(EquipmentQuality::绿);  // An ordinary enemy's chest.
+        for (const Ref<Object>& at : Room(id).enemyPos)
+            if (const Ref<EnemySpwaner> point = at->Get<EnemySpwaner>(); point->enemyType != EnemyType::def)
+                best = std::max(best, DropManager::BestQuality(point->enemyLevel));
+        const std::vector<int>& percent = EnemyManager::dropmsg.ForRoom(id).percent;
+        EXPECT_EQ(std::accumulate(percent.begin(), percent.end(), 0), 10000);
+        for (size_t quality = size_t(best) + 1; quality < percent.size(); ++quality) EXPECT_EQ(percent[quality], 0);
     }
 }
 

@@ -22,16 +22,16 @@ int PieceCount(int least) {
     return least + (Random::Range(0, 10) >= 7);
 }
 
-int BestQuality(int bossLevel) {
-    return kGreen + (bossLevel >= 5) + (bossLevel >= 10) + (bossLevel >= 20);
-}
-
 }  // namespace
 
 void DropManager::InitBossDrop(int id) {
     if (SetInfo::BossDrop() > 0) return;
     SetInfo::SetBossDropCount(id, 0);
     if (++bossCount == maxBoss) SetInfo::BossDrop(1);
+}
+
+int DropManager::BestQuality(int level) {
+    return kGreen + (level >= 5) + (level >= 10) + (level >= 20);
 }
 
 int DropManager::GetWeight(int /*add*/) {

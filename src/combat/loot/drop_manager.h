@@ -21,6 +21,9 @@ public:
     static int GetWeight(int add);
     /// Two or three pieces, of a quality that the room draws and the boss's level caps.
     static LootList GetBossBoxEquip2(int level);
+    /// The best quality in the chest of a boss or elite of that level: green, blue from 5, purple from 10, gold
+    /// from 20.
+    static int BestQuality(int level);
     /// One or two green pieces.
     static LootList GetEnemyBoxEquip();
     /// The egg, if any, of the boss with that drop id.
