@@ -72,13 +72,16 @@ def room_table(context, name):
         return table["drops"][max(least for least in table["drops"] if least <= level)]
 
     def weights(room):
-        # A boss's or elite's chest holds nothing better than its level allows (DropManager::BestQuality), and an
-        # ordinary enemy's only green: what the room's row gives above that goes to the best the room's chests hold,
-        # which is what the chest's draw comes to anyway, so that the chest panel shows the chances as they are.
+        # A boss's or elite's chest holds nothing better than its level allows (DropManager::BestQuality): what the
+        # room's row gives above the best of its leaders' chests goes to that best, which is what the chest's draw
+        # comes to anyway, so that the chest panel shows the chances as they are. A room without leaders keeps its
+        # row, for the chest of a boss that followed the hero in draws by it.
         leaders = [point["monsterLevel"] for point in spawn_points(context, room)
                    if point["monsterType"] != context.enum("EnemyType")["def"]]
-        best = 1 + sum(max(leaders) >= least for least in (5, 10, 20)) if leaders else 1
         percent = row(room["level"])
+        if not leaders:
+            return {"percent": percent}
+        best = 1 + sum(max(leaders) >= least for least in (5, 10, 20))
         return {"percent": [*percent[:best], sum(percent[best:]), *[0] * (len(percent) - best - 1)]}
 
     return {

@@ -12,7 +12,6 @@
 #include "engine/physics/physics.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/rect.h"
-#include "items/store/item_types.h"
 #include "platform/services/files.h"
 #include "tests/world/story_test.h"
 #include "world/map/door.h"
@@ -261,15 +260,16 @@ TEST_F(OverworldTest, RoomsHoldWhatTheStoryNeedsAndGrowHarderAndDearerAlongTheRo
     }
 }
 
-TEST_F(OverworldTest, AChestPanelShowsOnlyWhatTheChestsOfItsRoomCanHold) {
+TEST_F(OverworldTest, AChestPanelShowsOnlyWhatItsRoomsLeadersChestsCanHold) {
     Begin();
     for (size_t step = 1; step < std::size(kRoad); ++step) {
         const int id = kRoad[step];
         SCOPED_TRACE(id);
-        int best = int(EquipmentQuality::绿);  // An ordinary enemy's chest.
+        int best = -1;
         for (const Ref<Object>& at : Room(id).enemyPos)
             if (const Ref<EnemySpwaner> point = at->Get<EnemySpwaner>(); point->enemyType != EnemyType::def)
                 best = std::max(best, DropManager::BestQuality(point->enemyLevel));
+        if (best < 0) continue;  // No leader's chest but one that followed the hero in.
         const std::vector<int>& percent = EnemyManager::dropmsg.ForRoom(id).percent;
         EXPECT_EQ(std::accumulate(percent.begin(), percent.end(), 0), 10000);
         for (size_t quality = size_t(best) + 1; quality < percent.size(); ++quality) EXPECT_EQ(percent[quality], 0);
