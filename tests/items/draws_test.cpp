@@ -245,13 +245,21 @@ TEST_F(DrawsTest, OnePrizeOfABoxAndItsButtonShareTheTallestScreen) {
 TEST_F(DrawsTest, KeysOpenAsManyBoxesAsThereAreKeys) {
     Open("BoxPanel", 0, 0, 0);
     const size_t before = Bag();
-    Ref<BoxPanel> panel = FindComponent<BoxPanel>();
-    panel->OpenPlusbyKey();
+    const auto shown = [&](const std::string& box) {
+        return FindInInterface("BoxPanel/Body/" + box + "/Key")->ActiveInScene();
+    };
+    EXPECT_FALSE(shown("Small") || shown("Big"));
+    FindComponent<BoxPanel>()->OpenPlusbyKey();  // No big key: nothing opens.
     Drive().Give(item_id::kSmallKey, 3, 1);
-    panel->OpenMinbyKey();
+    EXPECT_TRUE(shown("Small"));
+    EXPECT_EQ(TextAt("BoxPanel/Body/Small/Key/Count"), "x3");
+    EXPECT_FALSE(shown("Big"));
+    Tap("BoxPanel/Body/Small/Key");
     Wait(5);
     EXPECT_EQ(Bag(), before + 3);
     EXPECT_EQ(EquipmentManager::GetMatSize(item_id::kSmallKey), 0);
+    Tap("BoxPanel/Opening/Continue");
+    EXPECT_FALSE(shown("Small"));
 }
 
 TEST(BoxContents, FollowTheirOdds) {

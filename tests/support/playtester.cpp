@@ -568,6 +568,7 @@ bool Playtester::Dismiss() {
             if (Press("GiftPanel/Paid")) return drive_.Wait(6), Press("GiftPanel/Continue");
         }
         if (top == "PetPanel") HatchEgg();
+        if (top == "BoxPanel") boxPrice_ = ReadAmount(TextOf(GameTest::Path("BoxPanel/Small/Buy/Label")));
         if (top == "BoxPanel" && (Press("BoxPanel/Small/Key") || Press("BoxPanel/Big/Key") ||
                                   (Tasked(TaskType::开启宝箱) && Press("BoxPanel/Small/Buy"))))
             return drive_.Wait(4), Press("BoxPanel/Continue");
@@ -914,6 +915,10 @@ bool Playtester::GoToTask() {
         }
     if (target == Ref<Object>(Hero().Owner())) return false;
     if (task->taskType == TaskType::开启转盘 && SetInfo::Coin_Count() < wheelPrice_) return false;
+    // The boxes' keeper opens a box only for a key or the gems a small one asks.
+    if (task->taskType == TaskType::开启宝箱 && EquipmentManager::GetMatSize(item_id::kSmallKey) < 1 &&
+        EquipmentManager::GetMatSize(item_id::kBigKey) < 1 && SetInfo::Gem_Count() < boxPrice_)
+        return false;
     // A visit that has not done it gives way to play for a while, and is tried again.
     if (task->taskID != visited_.first) visited_ = {task->taskID, Seconds()};
     if (std::fmod(Seconds() - visited_.second, kRevisitSeconds) > kVisitSeconds) return false;

@@ -187,6 +187,7 @@ private:
     std::pair<int, int> fled_{-1, 0};
     int shopLevel_ = -1;
     int64_t wheelPrice_ = 0;                 ///< As the wheel last showed it.
+    int64_t boxPrice_ = 0;                   ///< A small box's, as the boxes' keeper last showed it.
     std::pair<int, double> visited_{-1, 0};  ///< The task that sent him to a keeper, and since when.
     std::pair<double, float> restedFrom_;    ///< When he began to rest, and his health then.
     std::set<std::string> acted_;            ///< The screens used since he last stood in the HUD.

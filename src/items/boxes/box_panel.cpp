@@ -68,6 +68,7 @@ void BoxPanel::OnFirstFrame() {
     for (const Offer& offer : offers) offer.shop->OnClick.Add(this, &BoxPanel::OpenShop);
     AdManager::_instance()->RewardVideoComplete.Add(this, &BoxPanel::RewardVideoComplete);
     SetInfo::OnGemChanged.Add(this, &BoxPanel::OnGemChanged);
+    EquipmentManager::OnItemUpdate.Add(this, &BoxPanel::UpdateKeyButton);
 }
 
 void BoxPanel::OnExit() {
@@ -110,8 +111,18 @@ void BoxPanel::UpdateButton() {
 }
 
 void BoxPanel::ChangeKey() {
-    button_BoxMin_Key->Owner().Active(false);
-    button_BoxPlus_Key->Owner().Active(false);
+    // The keys that chests and the flight give open boxes here: each kind's button shows while one is held.
+    const auto show = [](Button& button, Text& count, int id) {
+        const int held = EquipmentManager::GetMatSize(id);
+        button.Owner().Active(held > 0);
+        count.Value(fmt::format("x{}", held));
+    };
+    show(*button_BoxMin_Key, *text_MinKeys, item_id::kSmallKey);
+    show(*button_BoxPlus_Key, *text_PlusKeys, item_id::kBigKey);
+}
+
+void BoxPanel::UpdateKeyButton(const std::string& /*iconName*/, int /*qu*/) {
+    if (Owner().ActiveInScene()) ChangeKey();
 }
 
 // Ways to open a box

@@ -61,6 +61,7 @@ private:
     void Buy(Kind kind);
     void multipleKey();
     void ChangeKey();
+    void UpdateKeyButton(const std::string& iconName, int qu);
     void OnGemChanged(int64_t old, int64_t curry);
     static std::vector<int> GetrandomID(Kind kind);
     void ShowPanel(Kind kind);
@@ -77,7 +78,7 @@ private:
 
     std::array<Offer, 3> offers;
     Ref<Button> button_BoxMin_Key, button_BoxPlus_Key, button_BoxMin_Ad, button_Close, button_CloseShowPanel;
-    Ref<Text> text_Gem, price_Max0, price_Max1, text_Plus_Time;
+    Ref<Text> text_Gem, price_Max0, price_Max1, text_Plus_Time, text_MinKeys, text_PlusKeys;
     Ref<Object> showPanel, box, singlePanel, multiplePanel;
     Ref<Image> image_Box_Closed, image_Box_Opend, image_Box_Up, image_Light;
     std::vector<Color> colors;  ///< Of the light, by quality.
@@ -85,9 +86,9 @@ private:
     std::vector<Ref<BoxEquiItem>> boxEquiItems;
     Asset<Sound> clip_Open, clip_Get;
     FIELDS(offers, button_BoxMin_Key, button_BoxPlus_Key, button_BoxMin_Ad, button_Close, button_CloseShowPanel,
-           text_Gem, price_Max0, price_Max1, text_Plus_Time, showPanel, box, singlePanel, multiplePanel,
-           image_Box_Closed, image_Box_Opend, image_Box_Up, image_Light, colors, singleItem, boxEquiItems, clip_Open,
-           clip_Get);
+           text_Gem, price_Max0, price_Max1, text_Plus_Time, text_MinKeys, text_PlusKeys, showPanel, box, singlePanel,
+           multiplePanel, image_Box_Closed, image_Box_Opend, image_Box_Up, image_Light, colors, singleItem,
+           boxEquiItems, clip_Open, clip_Get);
 };
 
 }  // namespace talvor
