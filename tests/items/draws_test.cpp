@@ -262,6 +262,30 @@ TEST_F(DrawsTest, KeysOpenAsManyBoxesAsThereAreKeys) {
     EXPECT_FALSE(shown("Small"));
 }
 
+TEST_F(DrawsTest, AFewKeysPiecesStandInTheMiddleOfTheStage) {
+    // Three pieces lay in the stage's top row over an empty stage, under the ten-box's name.
+    for (int height : {960, 1680}) {
+        options.height = height;
+        Prepare([] {});
+        Open("BoxPanel", 0, 0, 0);
+        Drive().Give(item_id::kSmallKey, 3, 1);
+        Tap("BoxPanel/Body/Small/Key");
+        Wait(7);
+        const auto area = [](const std::string& path) {
+            return FindInInterface("BoxPanel/Opening/" + path)->Get<Rect>()->ScreenArea();
+        };
+        Vec2 middle{};
+        for (int i = 0; i < 3; ++i) middle = middle + area(fmt::format("Several/Spot{}/Cell{}", i, i)).Centre() / 3.0f;
+        const Vec2 stage = area("Several/Frame/Stage").Centre();
+        EXPECT_NEAR(middle.x, stage.x, 2) << height;
+        EXPECT_NEAR(middle.y, stage.y, 40) << height;
+        if (height > 960) {
+            EXPECT_EQ(TextAt("BoxPanel/Opening/Several/Frame/Stage/Title/Label"), "Traveller's Box");
+        }
+        Quit();
+    }
+}
+
 TEST(BoxContents, FollowTheirOdds) {
     Random::Seed(5);
     constexpr int kRolls = 4000;

@@ -9,15 +9,15 @@ namespace talvor {
 
 ENGINE_COMPONENT(BoxEquiItem);
 
-void BoxEquiItem::Show(int id, Vec3 box) {
+void BoxEquiItem::Show(int id, Vec3 box, std::optional<Vec3> place) {
     constexpr float kFlightSeconds = 1;
-    if (!startpos) startpos = Position();
+    const Vec3 to = place.value_or(Home());
     frame->Show(id);
     text_Name->Value(ItemFrame::Definition(id).equName());
     Owner().Active(true);
     Position(box);
     Owner().Scale(0);
-    TweenPosition(Owner(), *startpos, kFlightSeconds).With(Ease::OutCubic).RealTime();
+    TweenPosition(Owner(), to, kFlightSeconds).With(Ease::OutCubic).RealTime();
     TweenScale(Owner(), 1, kFlightSeconds).With(Ease::OutBack).RealTime();
 }
 

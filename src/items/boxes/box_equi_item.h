@@ -13,8 +13,14 @@ class ItemFrame;
 /// A cell that flies out of an opened box to its own place, showing what was inside.
 class BoxEquiItem : public Behaviour {
 public:
-    void Show(int id, Vec3 box);
+    /// Flies from `box` to `place`, or to its own place.
+    void Show(int id, Vec3 box, std::optional<Vec3> place = {});
     void Hide() { Owner().Active(false); }
+    /// Where it stands on its own.
+    Vec3 Home() {
+        if (!startpos) startpos = Position();
+        return *startpos;
+    }
 
 private:
     std::optional<Vec3> startpos;

@@ -219,6 +219,9 @@ void BoxPanel::ShowBox(Kind kind, std::vector<int> items, bool asSingle) {
     image_Box_Opend->sprite = offers[kind].opened;
     image_Box_Up->sprite = offers[kind].lid;
     image_Light->color = colors.at(equIds.back() % 10);
+    // Keys open several small boxes at once, which lie on the ten-box's stage under their own name.
+    title_Several->key = NamedKey(kind == kTen ? "Box_Ten" : "Box_Small");
+    title_Several->ChangeLabel();
     for (Ref<BoxEquiItem> cell : boxEquiItems) cell->Hide();
     for (Ref<Object> hidden : {singlePanel, multiplePanel, box}) hidden->Active(false);
     button_CloseShowPanel->Owner().Active(false);
@@ -230,11 +233,49 @@ void BoxPanel::ShowBox(Kind kind, std::vector<int> items, bool asSingle) {
     GrantUpTo(equIds.size());
 }
 
+std::vector<Vec3> BoxPanel::PiecePlaces(size_t count) const {
+    // The stage's cells stand in rows. Fewer pieces than cells fill the rows from the top, each row's pieces keep its
+    // middle, and the rows they fill keep the stage's.
+    std::vector<std::vector<Vec3>> rows;
+    for (const Ref<BoxEquiItem>& cell : boxEquiItems) {
+        const Vec3 home = cell->Home();
+        if (rows.empty() || std::abs(rows.back().front().y - home.y) > 1) rows.emplace_back();
+        rows.back().push_back(home);
+    }
+    const auto middle = [](const std::vector<Vec3>& points) {
+        Vec3 sum{};
+        for (const Vec3& point : points) sum = sum + point;
+        return sum * (1.0f / float(points.size()));
+    };
+    std::vector<Vec3> all;
+    for (const auto& row : rows) all.insert(all.end(), row.begin(), row.end());
+    std::vector<std::vector<Vec3>> used;
+    for (size_t left = count, r = 0; left > 0 && r < rows.size(); ++r) {
+        const size_t take = std::min(left, rows[r].size());
+        used.emplace_back(rows[r].begin(), rows[r].begin() + ptrdiff_t(take));
+        left -= take;
+    }
+    std::vector<Vec3> filled;
+    for (const auto& row : used) filled.insert(filled.end(), row.begin(), row.end());
+    if (filled.empty()) return filled;
+    const float down = middle(all).y - middle(filled).y;
+    std::vector<Vec3> places;
+    for (size_t r = 0; r < used.size(); ++r) {
+        const float across = middle(rows[r]).x - middle(used[r]).x;
+        for (const Vec3& point : used[r]) places.push_back(point + Vec3(across, down, 0));
+    }
+    return places;
+}
+
 Routine BoxPanel::ShowAnim() {
     const Vec3 flyPos = box->Child(0).Position();
     (single ? singlePanel : multiplePanel)->Active(true);
+    const std::vector<Vec3> places = single ? std::vector<Vec3>{} : PiecePlaces(equIds.size());
     for (size_t i = 0; i < equIds.size(); ++i) {
-        (single ? singleItem : boxEquiItems.at(i))->Show(equIds[i], flyPos);
+        if (single)
+            singleItem->Show(equIds[i], flyPos);
+        else
+            boxEquiItems.at(i)->Show(equIds[i], flyPos, places.at(i));
         SoundManager::instance()->PlaySound(clip_Get);
         GrantUpTo(i + 1);
         if (!single) co_await RealSeconds(kRevealGap);

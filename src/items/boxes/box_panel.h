@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/panels/base_panel.h"
+#include "core/widgets/single_label.h"
 #include "engine/audio/sound.h"
 #include "engine/render/sprite.h"
 #include "shop/panels/shop_visit.h"
@@ -68,6 +69,8 @@ private:
     void ShowBox(Kind kind, std::vector<int> items, bool asSingle);
     void OnAnimEnd() { StartRoutine(&BoxPanel::ShowAnim); }
     Routine ShowAnim();
+    /// Where so many pieces stand on the stage, in the order they come out.
+    std::vector<Vec3> PiecePlaces(size_t count) const;
     void GrantUpTo(size_t count);
 
     std::vector<int> equIds;
@@ -80,14 +83,15 @@ private:
     Ref<Button> button_BoxMin_Key, button_BoxPlus_Key, button_BoxMin_Ad, button_Close, button_CloseShowPanel;
     Ref<Text> text_Gem, price_Max0, price_Max1, text_Plus_Time, text_MinKeys, text_PlusKeys;
     Ref<Object> showPanel, box, singlePanel, multiplePanel;
+    Ref<SingleLabel> title_Several;  ///< Names the box whose pieces lie on the stage.
     Ref<Image> image_Box_Closed, image_Box_Opend, image_Box_Up, image_Light;
     std::vector<Color> colors;  ///< Of the light, by quality.
     Ref<BoxEquiItem> singleItem;
     std::vector<Ref<BoxEquiItem>> boxEquiItems;
     Asset<Sound> clip_Open, clip_Get;
     FIELDS(offers, button_BoxMin_Key, button_BoxPlus_Key, button_BoxMin_Ad, button_Close, button_CloseShowPanel,
-           text_Gem, price_Max0, price_Max1, text_Plus_Time, text_MinKeys, text_PlusKeys, showPanel, box, singlePanel,
-           multiplePanel, image_Box_Closed, image_Box_Opend, image_Box_Up, image_Light, colors, singleItem,
+           text_Gem, price_Max0, price_Max1, text_Plus_Time, text_MinKeys, text_PlusKeys, showPanel, title_Several, box,
+           singlePanel, multiplePanel, image_Box_Closed, image_Box_Opend, image_Box_Up, image_Light, colors, singleItem,
            boxEquiItems, clip_Open, clip_Get);
 };
 
