@@ -291,17 +291,20 @@ TEST_F(HubTest, TheBarsOfEggsInTheNestsStandApartOnTheShortestScreenInEveryLangu
 TEST_F(HubTest, OnTheShortestScreenEveryKeepersNameStandsOverHimAndApartInEveryLanguage) {
     // At 960 high the Thai, Indonesian, Vietnamese and German names of the calendar's keeper, too long to stand left
     // of the Map button beside the hatchery's name and its red dot, stepped down two of their heights, over the bunny's
-    // face.
+    // face. The box merchant's name with its red dot, wider than the gap between the task and the Bag button in
+    // English and German, faded there.
     constexpr float kMostDown = 16;  // what the smith's name steps down from the task, which still clears his head
     options.height = 960;
     Prepare(SignInManager::QuitGame);
+    Prepare([] { SetInfo::Gem_Free(100); });
     Begin(5);
+    ASSERT_TRUE(HasDot("宝箱"));
     for (const int language : {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12}) {
         SetInfo::Language_ID = language;
         LanguageManager::OnLanguageChanged(language);
         Wait(1.5f);
         std::vector<std::pair<std::string, Area>> names;
-        for (const char* who : {"技能", "天赋", "转盘", "合成", "签到"}) {
+        for (const char* who : {"技能", "天赋", "宝箱", "转盘", "合成", "签到"}) {
             const NamedNPC& keeper = *Room(0).Find(fmt::format("Npc ({}) Variant(Clone)", who))->Get<NamedNPC>();
             const Object& name = keeper.nemaLabel->Owner();
             Area area = name.Get<Rect>()->ScreenArea();  // with its red dot
@@ -309,6 +312,7 @@ TEST_F(HubTest, OnTheShortestScreenEveryKeepersNameStandsOverHimAndApartInEveryL
                 area = {glm::min(area.min, dot.Get<Rect>()->ScreenArea().min),
                         glm::max(area.max, dot.Get<Rect>()->ScreenArea().max)};
             const std::string where = fmt::format("{} in language {}", name.Get<Text>()->Value(), language);
+            EXPECT_EQ(name.Get<OpacityGroup>()->alpha, 1.0f) << where;
             const float point = Camera::Main()->WorldToScreen(keeper.Position() + kUp * keeper.namePoint).y;
             EXPECT_GE(name.Get<Rect>()->ScreenArea().Centre().y, point - kMostDown) << where << ": over his head";
             for (const auto& [other, shown] : names)

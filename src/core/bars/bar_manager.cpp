@@ -27,6 +27,10 @@ constexpr float kClearance = 12;
 constexpr float kNudge = 1;
 // How far, in its heights, a name may step down or up to stand clear of a control.
 constexpr float kMostDown = 2, kMostUp = 1;
+// The sizes that a name tries, its own first, where it cannot step clear of the controls.
+constexpr float kNameShrinks[] = {1, 0.9f, 0.8f};
+// How fast it changes size, in its own sizes a second: from whole to the smallest in a tenth of a second.
+constexpr float kShrinkSpeed = 2;
 // What a name that steps aside keeps between itself and another.
 constexpr float kNameGap = 4;
 // How finely the way from one step to another is searched for a control in between.
@@ -256,7 +260,7 @@ Ref<Rect> BarManager::getNpcName(const std::string& name) {
     return label->Frame();
 }
 
-Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
+Vec3 BarManager::NameAt(Rect& name, Vec3 point) {
     constexpr float kEdge = 6;
     const float width = Screen::Width();
     const Ref<Text> text = name.Owner().Get<Text>();
@@ -275,15 +279,33 @@ Vec3 BarManager::NameAt(const Rect& name, Vec3 point) {
 bool BarManager::GlidesClear(const Object& name) const {
     const auto found = steps.find(&name);
     return found != steps.end() && found->second.frame == Clock::Frame() && found->second.clear &&
-           Vec2(found->second.shown) != found->second.goal;
+           (Vec2(found->second.shown) != found->second.goal || found->second.shrinking);
 }
 
-Vec3 BarManager::Aside(const Rect& name, Vec3 at) {
+Vec3 BarManager::Aside(Rect& name, Vec3 at) {
     Stepped& stepped = steps[&name.Owner()];
     const int64_t frame = Clock::Frame();
     if (stepped.frame != frame) {
-        std::optional<Vec2> corner;
-        const std::optional<Vec2> clear = StepAside(name, at, stepped.goal, corner);
+        // Where no step clears the controls at its own size, a smaller name may still fit between them; only where
+        // none does, it fades.
+        Object& label = name.Owner();
+        if (!stepped.size) stepped.size = label.Scale();
+        std::optional<Vec2> corner, clear;
+        float shrink = 1;
+        for (const float smaller : kNameShrinks) {
+            label.Scale(*stepped.size * Vec3(smaller, smaller, 1));
+            if ((clear = StepAside(name, at, stepped.goal, corner))) {
+                shrink = smaller;
+                break;
+            }
+        }
+        if (!clear) shrink = 1;
+        // It grows or shrinks as it glides, not at one stroke.
+        stepped.shrink = stepped.frame == frame - 1
+                             ? MoveTowards(stepped.shrink, shrink, kShrinkSpeed * Clock::RealDelta())
+                             : shrink;
+        stepped.shrinking = stepped.shrink != shrink;
+        label.Scale(*stepped.size * Vec3(stepped.shrink, stepped.shrink, 1));
         const Vec2 goal = clear.value_or(Vec2(0));
         stepped.clear = clear.has_value();
         if (goal != stepped.goal) stepped.corner = corner;

@@ -39,8 +39,9 @@ public:
     /// A label, whose object also has the `Text`. One that names a level ("Lv") is grey.
     Ref<Rect> getNpcName(const std::string& name);
     /// Where a name over that point of the screen stands: whole within the screen's sides once any of it would show,
-    /// and aside of a control that it would slip under, when a short step takes it clear (else it fades there).
-    static Vec3 NameAt(const Rect& name, Vec3 point);
+    /// and aside of a control that it would slip under, when a short step takes it clear, at its size or a little
+    /// smaller (else it fades there).
+    static Vec3 NameAt(Rect& name, Vec3 point);
 
     /// The HUD's controls, which nothing floats under. Each new HUD gives its own.
     void KeepClearOf(std::vector<Ref<Rect>> controls) { clearOf = std::move(controls); }
@@ -134,7 +135,7 @@ private:
     std::vector<Ref<WorldText>> worldTexts;
     Floating& FloatingOf(Object& item);
     /// Where the name stands, by the step that `StepAside` wants for it, which it takes over a few frames.
-    Vec3 Aside(const Rect& name, Vec3 at);
+    Vec3 Aside(Rect& name, Vec3 at);
     /// None, where `at` is clear of the controls; else the step that it has been given, `kept`, while that still
     /// clears them and no shorter one is reached without crossing a control; else the shortest that does, of at most
     /// half the name's width sideways, which keeps it over its point, two of its heights down or one up, or both,
@@ -146,8 +147,11 @@ private:
         Vec2 goal{0};
         std::optional<Vec2> corner;  ///< Where the way to the goal turns, until it has passed there.
         Vec3 shown{0};
-        int64_t frame = -2;  ///< When it was last placed.
-        bool clear = true;   ///< Its goal stands clear of the controls.
+        int64_t frame = -2;        ///< When it was last placed.
+        bool clear = true;         ///< Its goal stands clear of the controls.
+        std::optional<Vec3> size;  ///< Its own scale, before it shrank to fit.
+        float shrink = 1;          ///< Of that, as it shows.
+        bool shrinking = false;    ///< On its way to a size that stands clear.
     };
     /// A name that is on its way to a step that stands clear does not fade where it passes over a control.
     bool GlidesClear(const Object& name) const;
