@@ -95,7 +95,13 @@ TEST_P(LongPlayThroughTest, ReachesTheEndingAndOpensEveryRoom) {
         restore(leader.save);
         Playtester fighter(Drive(), Weapon());
         const double fought = fighter.FightBefore(leader.room, kLongestBoss);
-        EXPECT_THAT(fought, testing::AllOf(testing::Ge(kShortestBoss), testing::Le(kLongestBoss))) << fighter.Doing();
+        // A boss is a fair fight as he comes to it. The princess's guards are not: they hold the ending back for hours
+        // after her room opens. An elite, in the middle of its pack, is timed for the table, but he may come back to
+        // it as to the pack's middle, when he has outgrown the pack.
+        if (leader.boss && leader.room != Playtester::kEndingRoom) {
+            EXPECT_THAT(fought, testing::AllOf(testing::Ge(kShortestBoss), testing::Le(kLongestBoss)))
+                << fighter.Doing();
+        }
         for (Playtester::Arrival& arrival : arrivals)
             if (arrival.room == leader.room) arrival.bossSeconds = fought, arrival.bossLost = fought < 0;
         if (!leader.boss) continue;

@@ -87,8 +87,7 @@ constexpr double kWalkSeconds = 600;
 constexpr double kShyingSeconds = 1800;
 /// He looks at his skills and bag at least this often.
 constexpr double kShopSeconds = 120;
-/// The ending plays in this room once both these guards lie defeated.
-constexpr int kEndingRoom = 11;
+/// The ending plays in the princess's room once both these guards lie defeated.
 constexpr int kGuards[] = {1101010, 1101016};
 constexpr float kNearPrincess = 10;
 /// The best quality makes nothing.
@@ -206,6 +205,13 @@ std::vector<int> Playtester::Road() {
             }
     }
     return road;
+}
+
+bool Playtester::Has(int room, EnemyType rank) {
+    return std::ranges::any_of(RoomAt(room).enemyPos, [rank](const Ref<Object>& point) {
+        const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
+        return spawner && spawner->enemyType == rank;
+    });
 }
 
 const RoomData* Playtester::Bridge(int room) {
@@ -356,13 +362,8 @@ void Playtester::Note() {
         arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count(),
                              int64_t(PlayerMessage::Attack()), PlayerMessage::HP_Max()});
         normal_ = {};
-        const auto has = [&](EnemyType type) {
-            return std::ranges::any_of(RoomAt(room).enemyPos, [type](const Ref<Object>& point) {
-                const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
-                return spawner && spawner->enemyType == type;
-            });
-        };
-        if (onLeaderRoom && (has(EnemyType::boss) || has(EnemyType::elite))) onLeaderRoom(room, has(EnemyType::boss));
+        if (onLeaderRoom && (Has(room, EnemyType::boss) || Has(room, EnemyType::elite)))
+            onLeaderRoom(room, Has(room, EnemyType::boss));
     }
 }
 
@@ -418,7 +419,10 @@ void Playtester::WatchBosses() {
             fight.seconds += Seconds() - fight.seen;
         fight.seen = Seconds();
         if (!foe || foe->isDie) {
-            if (foe) bossFell_.emplace(RoomOfPoint(foe->startpos), fight.seconds);
+            // Where the room has bosses, the first of them to fall; else its first elite.
+            if (const int room = foe ? RoomOfPoint(foe->startpos) : -1;
+                foe && (foe->GetEnemyType() == EnemyType::boss || !Has(room, EnemyType::boss)))
+                bossFell_.emplace(room, fight.seconds);
             return true;
         }
         return foe->curryHP >= foe->hp;
@@ -948,17 +952,20 @@ void Playtester::Fight(int room, int enemy) {
         return;
     }
     const float reach = PlayerMessage::Attack_Distance() * 0.8f;
+    // The leaders sought are the room's bosses where it has any, else its elites; the rest are in the way.
+    const bool bosses = enemy == kLeaders && Has(room, EnemyType::boss);
+    const auto leader = [bosses](Enemy& foe) { return bosses ? foe.GetEnemyType() == EnemyType::boss : foe.isBoss; };
     Ref<Object> nearest, nearestOfPack;
     int crowd = 0;
     for (Object* body : AllWithTag("Enemy")) {
         const Ref<Enemy> foe = body->Get<Enemy>();
         if (!foe || foe->isDie || Flat(body->Position(), RoomAt(room).Position()) > kInRoom) continue;
         const float apart = Flat(body->Position(), Hero().Position());
-        if (enemy == kLeaders && !foe->isBoss && apart <= reach) {
+        if (enemy == kLeaders && !leader(*foe) && apart <= reach) {
             ++crowd;
             if (!nearestOfPack || apart < Flat(nearestOfPack->Position(), Hero().Position())) nearestOfPack = body;
         }
-        if (enemy == kLeaders ? !foe->isBoss : enemy && (!foe->Spwaner || foe->Spwaner->dropID != enemy)) continue;
+        if (enemy == kLeaders ? !leader(*foe) : enemy && (!foe->Spwaner || foe->Spwaner->dropID != enemy)) continue;
         if (!nearest || apart < Flat(nearest->Position(), Hero().Position())) nearest = body;
     }
     if (crowd >= kCrowd) nearest = nearestOfPack;
@@ -998,8 +1005,18 @@ double Playtester::FightBefore(int room, double seconds) {
             return each.foe && RoomOfPoint(each.foe->Get<Enemy>()->startpos) == room && each.seconds > seconds;
         });
         if (TopPanel(drive_) == "RevivePanel" || fight != fights_.end()) {
-            doing_ = fmt::format("fighting in room {}: {}", room,
-                                 fight == fights_.end() ? "fallen" : "a leader still standing after that long");
+            // How far he had brought the leaders he fought.
+            std::string left;
+            for (const BossFight& each : fights_)
+                if (const Ref<Enemy> foe = each.foe ? each.foe->Get<Enemy>() : nullptr;
+                    foe && RoomOfPoint(foe->startpos) == room)
+                    left +=
+                        fmt::format(", {} {} at {:.0f}% after {:.0f} s",
+                                    foe->GetEnemyType() == EnemyType::boss ? "a boss" : "an elite",
+                                    foe->Spwaner ? foe->Spwaner->enemyMessage.enemyID : 0,
+                                    100.0 * double(foe->curryHP) / double(std::max<int64_t>(foe->hp, 1)), each.seconds);
+            doing_ = fmt::format("fighting in room {}: {}{}", room,
+                                 fight == fights_.end() ? "fallen" : "a leader still standing after that long", left);
             return -1;
         }
         if (Dismiss()) continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemy/take_damage.h"
 #include "core/prelude.h"
 #include "shop/tasks/tasks_manager.h"
 
@@ -62,12 +63,15 @@ public:
     double EndingAt() const { return endingAt_; }
     /// What he was doing last and where, for a failure message.
     std::string Doing() const;
+    /// The princess's room: her two guards hold the ending back until he beats them.
+    static constexpr int kEndingRoom = 11;
     /// Told each room with a boss or an elite as he first stands in it, before he fights there, and whether a boss.
     std::function<void(int room, bool boss)> onLeaderRoom;
     /// From the bridge into that room, walks up to a boss and stands still in its reach, his blades and pets idle.
     /// Whether he falls within that long of coming into its reach.
     bool StandBefore(int room, double seconds);
-    /// From the bridge into that room, goes for its bosses and elites and fights as in play until one of them falls:
+    /// From the bridge into that room, goes for its bosses (or, where it has none, its elites) and fights as in play,
+    /// past the others and the pack, until one of them falls:
     /// the seconds of fighting it, from its first wound to its fall, less those in which he rested or was away from it.
     /// Negative if he fell first, or fought one for longer than that, or none fell in ten minutes.
     double FightBefore(int room, double seconds);
@@ -125,6 +129,8 @@ private:
     bool Press(std::string_view names);
 
     static const RoomData* Bridge(int room);
+    /// Whether one of the room's spawn points is of that rank.
+    static bool Has(int room, EnemyType rank);
     int RoomOfHero() const;
     int RoomOfPoint(Vec3 point) const;
     int FarmingRoom() const;
@@ -157,7 +163,7 @@ private:
         double seconds = 0;  ///< Of fighting it, so far.
     };
     std::vector<BossFight> fights_;   ///< With bosses and elites that he has hurt.
-    std::map<int, double> bossFell_;  ///< Room: the seconds its first boss or elite took.
+    std::map<int, double> bossFell_;  ///< Room: the seconds its first boss (or elite, if it has none) took.
     Ref<Object> watch_;               ///< Measures each frame.
     /// With the trace on: what hurt him lately, to tell what felled him.
     struct Harm {
