@@ -242,7 +242,8 @@ TEST_F(SkillTest, TheSpiritsOfferGivesWayToTheRevivePanelOfADeathUnderIt) {
 }
 
 TEST_F(SkillTest, TheSpiritsOfferLeavesAFightsBarsShowing) {
-    // The offer's window does not stop play: a hero who opens it in a fight must still see his and his foe's bars.
+    // The offer's window does not stop play: a hero who opens it in a fight must still see his and his foe's bars
+    // (the foe's, over his, shows through).
     Prepare([] { SetInfo::CanFlying(true); });
     EnterArena();
     GameManager::instance->currentRoom(1);  // as its door says when he walks in
@@ -253,7 +254,7 @@ TEST_F(SkillTest, TheSpiritsOfferLeavesAFightsBarsShowing) {
     const auto shown = [](std::string_view name) {
         return std::ranges::count_if(FindObject("Bars")->Children(), [&](const Object* item) {
             const Ref<OpacityGroup> group = item->Get<OpacityGroup>();
-            return item->Name().starts_with(name) && item->ActiveInScene() && group && group->alpha >= 1;
+            return item->Name().starts_with(name) && item->ActiveInScene() && group && group->alpha > 0.2f;
         });
     };
     EXPECT_EQ(shown("Bar_Player"), 1);

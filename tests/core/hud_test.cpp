@@ -117,6 +117,26 @@ TEST_F(HudTest, TheHerosBarIsDrawnOverTheBarsOfEnemiesThatComeAfterIt) {
         EXPECT_GT(place(hero), place(*bar));
 }
 
+TEST_F(HudTest, AnEnemysBarOverTheHerosLetsItShowThroughAndABossesDoesNot) {
+    // In a press of enemies six of their bars lay over the hero's, which could not be read.
+    const Object& hero = Bars().GetHeroBar()->Owner();
+    Object& over = Bars().GetEnemyBar(false, 1)->Owner();
+    Object& apart = Bars().GetEnemyBar(false, 1)->Owner();
+    Object& boss = Bars().GetBossBar(true, 2)->Owner();
+    const auto alpha = [](const Object& bar) { return bar.Get<OpacityGroup>()->alpha; };
+    for (int frame = 0; frame < 30; ++frame) {
+        over.Position(hero.Position() + Vec3(20, 10, 0));
+        boss.Position(hero.Position());
+        apart.Position(hero.Position() + Vec3(-180, 0, 0));
+        Wait(Clock::kFrameSeconds);
+    }
+    ASSERT_TRUE(hero.ActiveInScene());
+    EXPECT_LT(alpha(over), 0.5f);
+    EXPECT_EQ(alpha(apart), 1.0f);
+    EXPECT_EQ(alpha(boss), 1.0f);
+    EXPECT_EQ(alpha(hero), 1.0f);
+}
+
 TEST_F(HudTest, ABossBarShowsWhatIsLeft) {
     const Ref<BossBar> bar = Bars().GetBossBar(true, 3);
     bar->UpdateBar(int64_t{456}, int64_t{1000});

@@ -27,6 +27,8 @@ constexpr float kClearance = 12;
 constexpr float kNudge = 1;
 // How far, in its heights, a name may step down or up to stand clear of a control.
 constexpr float kMostDown = 2, kMostUp = 1;
+// How much shows of an ordinary enemy's bar that lies over the hero's: in a press of enemies six of them hid his.
+constexpr float kOverHeroBar = 0.3f;
 // The sizes that a name tries, its own first, where it cannot step clear of the controls.
 constexpr float kNameShrinks[] = {1, 0.9f, 0.8f};
 // How fast it changes size, in its own sizes a second: from whole to the smallest in a tenth of a second.
@@ -125,6 +127,7 @@ BarManager::Floating& BarManager::FloatingOf(Object& item) {
     known.group = item.GetOrAdd<OpacityGroup>();
     known.group->takesInput = false;
     known.boss = bool(item.Get<BossBar>());
+    known.bar = !known.boss && item.Get<LifeBar>();
     return known;
 }
 
@@ -138,6 +141,11 @@ void BarManager::FadeUnderControls() {
                 controls.push_back(Sheltered(*control));
     }
     const float step = Clock::Delta() * kFramesBetweenFades / kFadeSeconds;
+    // Where the hero's own bar shows: an enemy's bar over it lets it show through.
+    Area hero;
+    if (playerBar && playerBar->Owner().ActiveInScene())
+        for (Part& part : FloatingOf(playerBar->Owner()).parts)
+            if (part.rect && part.rect->Owner().ActiveInScene()) hero = Union(hero, Drawn(part));
     const auto fade = [&](Object& item) {
         if (!item.ActiveInScene()) return;
         if (&item == &playerBar->Owner()) {
@@ -154,8 +162,10 @@ void BarManager::FadeUnderControls() {
             known.under =
                 !GlidesClear(item) && !drawn.Empty() &&
                 std::ranges::any_of(controls, [&](const Area& control) { return !drawn.Within(control).Empty(); });
+            known.overHero = known.bar && !drawn.Empty() && !hero.Empty() && !drawn.Within(hero).Empty();
         }
-        known.group->alpha = MoveTowards(known.group->alpha, known.under || covered_ ? 0.0f : 1.0f, step);
+        const float shown = known.under || covered_ ? 0.0f : known.overHero ? kOverHeroBar : 1.0f;
+        known.group->alpha = MoveTowards(known.group->alpha, shown, step);
     };
     for (int i = 0; i < Owner().ChildCount(); ++i)
         if (&Owner().Child(i) != npcNameRoot.Get()) fade(Owner().Child(i));

@@ -129,7 +129,9 @@ private:
         std::vector<Part> parts;  ///< Its own rectangle first, then its children's.
         Ref<OpacityGroup> group;
         bool boss = false;
-        bool under = false;  ///< At the last look.
+        bool bar = false;       ///< An ordinary enemy's.
+        bool under = false;     ///< At the last look.
+        bool overHero = false;  ///< Over the hero's bar, at the last look.
     };
     std::unordered_map<const Object*, Floating> floating;
     std::vector<Ref<WorldText>> worldTexts;
