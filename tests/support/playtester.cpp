@@ -465,6 +465,9 @@ void Playtester::Measure() {
     if (normal_.foe) {
         if (dead(normal_.foe)) {
             arrival.volleys = std::exchange(normal_, {}).volleys;
+            if (std::getenv("TALVOR_PLAYER_TRACE"))
+                std::fprintf(stderr, "%7.1f room %d's first enemy fell to %d volleys\n", Seconds(), arrival.room,
+                             arrival.volleys);
         } else {
             // Only his blades' blows count: the pets' shots, poison and the skills hurt it too.
             const int64_t health = normal_.foe->Get<Enemy>()->curryHP;
