@@ -288,8 +288,8 @@ void Playtester::Turn() {
     road_ = Road();
     Watch();
     Note();
-    if (FollowGuide() || Dismiss() || Dodge() || ClaimTask() || Rest() || Shop() || PayBridge() || SeeEnding() ||
-        GoToTask())
+    if (FollowGuide() || Dismiss() || Dodge() || ClaimTask() || SeeEndingNow() || Rest() || Shop() || PayBridge() ||
+        SeeEnding() || GoToTask())
         return;
     doing_ = "farming";
     Fight(FarmingRoom(), 0);
@@ -850,21 +850,30 @@ void Playtester::HatchEgg() {
     for (const InterfaceItem& nest : Controls({"PetPanel", "Nest_"})) Press(nest.path);
 }
 
+bool Playtester::GuardStanding(int guard) {
+    // A guard stands in the way until he has felled it once, and again whenever it has come back: its countdown has
+    // run out, though the room shows it only when he comes near.
+    if (SetInfo::GetBossKillTime(guard) <= 0) return true;
+    for (const Ref<Object>& point : RoomAt(kEndingRoom).enemyPos)
+        if (const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
+            spawner && spawner->dropID == guard &&
+            ((spawner->enemy && !spawner->enemy->isDie) || spawner->GetOfflineTimeToInt() >= spawner->reLifeTimer))
+            return true;
+    return false;
+}
+
+bool Playtester::SeeEndingNow() {
+    // With both guards down he walks up to her before anything else that would take him away, a bridge that their
+    // chests made payable, or a rest at home: they come back in five minutes.
+    return !sawEnding_ && RoomAt(kEndingRoom).Owner().Find("Ending") && std::ranges::none_of(kGuards, GuardStanding) &&
+           SeeEnding();
+}
+
 bool Playtester::SeeEnding() {
     if (sawEnding_) return false;
     const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
     if (!ending) return false;
-    // A guard stands in the way until he has felled it once, and again whenever it has come back: its countdown has
-    // run out, though the room shows it only when he comes near.
-    const auto standing = [](int guard) {
-        if (SetInfo::GetBossKillTime(guard) <= 0) return true;
-        for (const Ref<Object>& point : RoomAt(kEndingRoom).enemyPos)
-            if (const Ref<EnemySpwaner> spawner = point->Get<EnemySpwaner>();
-                spawner && spawner->dropID == guard &&
-                ((spawner->enemy && !spawner->enemy->isDie) || spawner->GetOfflineTimeToInt() >= spawner->reLifeTimer))
-                return true;
-        return false;
-    };
+    const auto standing = GuardStanding;
     if (std::ranges::any_of(kGuards, standing)) {
         // Her guards, once he can reach them and has not fallen to them lately.
         const bool reached = std::ranges::find(road_, kEndingRoom) - road_.begin() <= OpenRooms();

@@ -100,6 +100,8 @@ private:
     std::optional<Vec3> RestingSpot(const Door& door) const;
     bool Shop();
     bool SeeEnding();
+    bool SeeEndingNow();  ///< Once both guards are down.
+    static bool GuardStanding(int guard);
     bool PayBridge();
     bool GoToTask();
 
