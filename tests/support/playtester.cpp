@@ -873,13 +873,12 @@ bool Playtester::SeeEnding() {
     if (sawEnding_) return false;
     const Ref<Object> ending = RoomAt(kEndingRoom).Owner().Find("Ending");
     if (!ending) return false;
-    const auto standing = GuardStanding;
-    if (std::ranges::any_of(kGuards, standing)) {
+    if (std::ranges::any_of(kGuards, GuardStanding)) {
         // Her guards, once he can reach them and has not fallen to them lately.
         const bool reached = std::ranges::find(road_, kEndingRoom) - road_.begin() <= OpenRooms();
         if (!reached || Shy(kEndingRoom)) return false;
         for (int guard : kGuards)
-            if (standing(guard)) {
+            if (GuardStanding(guard)) {
                 doing_ = fmt::format("fighting the guard {}", guard);
                 Fight(kEndingRoom, guard);
                 return true;
