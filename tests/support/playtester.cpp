@@ -8,6 +8,7 @@
 
 #include "app/driver.h"
 #include "combat/enemy/enemy.h"
+#include "combat/enemy_attacks/enemy_bullet_drop.h"
 #include "combat/enemy_attacks/enemy_bullet_laser.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
@@ -63,6 +64,8 @@ constexpr float kBesidePortal = 4;
 constexpr float kBeamMargin = 1;
 /// Within this beyond that, he is beside it.
 constexpr float kBesideBeam = 1.5f;
+/// Beyond the edge of a falling shell's marked circle by this, he is clear of its blast.
+constexpr float kShellMargin = 0.8f;
 /// Nearer than this to a boss that he has hurt, and not resting, he is fighting it.
 constexpr float kInFight = 20;
 /// Within this of a foe's middle, a blade of his is the one that struck it.
@@ -472,7 +475,13 @@ void Playtester::Measure() {
             // Only his blades' blows count: the pets' shots, poison and the skills hurt it too.
             const int64_t health = normal_.foe->Get<Enemy>()->curryHP;
             const std::set<int> struck = throwsAt(*normal_.foe);
-            if (health < std::exchange(normal_.health, health) && !struck.empty()) {
+            // Left behind, it went back to its place whole: the next one he hurts in the room is the first fight.
+            if (health > normal_.health) {
+                if (std::getenv("TALVOR_PLAYER_TRACE"))
+                    std::fprintf(stderr, "%7.1f room %d's first enemy came back whole after %d volleys\n", Seconds(),
+                                 arrival.room, normal_.volleys);
+                normal_ = {};
+            } else if (health < std::exchange(normal_.health, health) && !struck.empty()) {
                 if (orbiting > 0)
                     normal_.volleys = int((++normal_.strikes + orbiting - 1) / orbiting);
                 else if (std::ranges::any_of(struck, [&](int flight) { return !normal_.flights.contains(flight); }))
@@ -586,32 +595,41 @@ bool Playtester::Dismiss() {
 }
 
 bool Playtester::Dodge() {
-    // A beam burns where its warning line lies, over and over while he stays. In one, he steps out to the nearest
-    // place that every line clears by a step; beside one, he stands till it has burnt out, throwing all the while,
-    // for his way to the fight might cross it.
+    // A beam burns where its warning line lies, over and over while he stays. In one, or in the marked circle where a
+    // shell is about to fall, he steps out to the nearest place that every line clears by a step and every circle by
+    // a little; beside a beam, he stands till it has burnt out, throwing all the while, for his way to the fight
+    // might cross it.
     std::vector<Ref<EnemyBulletLaser>> beams;
     for (const Ref<EnemyBulletLaser>& beam : SceneRoot().GetAllInChildren<EnemyBulletLaser>())
         if (beam->boxCollider &&
             ((beam->line && beam->line->ActiveInScene()) || (beam->laser && beam->laser->ActiveInScene())))
             beams.push_back(beam);
+    std::vector<std::pair<Vec3, float>> shells;
+    for (const Ref<EnemyBulletDrop>& shell : SceneRoot().GetAllInChildren<EnemyBulletDrop>())
+        if (shell->ring && shell->ring->ActiveInScene()) shells.emplace_back(shell->ring->Position(), shell->HitRange);
     const auto burns = [&](Vec3 point, float margin) {
         return std::ranges::any_of(beams,
                                    [&](const Ref<EnemyBulletLaser>& beam) { return InBeam(*beam, point, margin); });
     };
+    const auto falls = [&](Vec3 point) {
+        return std::ranges::any_of(
+            shells, [&](const auto& shell) { return Flat(point, shell.first) < shell.second + kShellMargin; });
+    };
     const Vec3 hero = Hero().Position();
-    if (!burns(hero, kBeamMargin)) {
+    const bool inBeam = burns(hero, kBeamMargin);
+    if (!inBeam && !falls(hero)) {
         if (!burns(hero, kBeamMargin + kBesideBeam)) return false;
         doing_ = "waiting beside a beam";
         drive_.Wait(kTurnSeconds);
         return true;
     }
-    doing_ = "stepping out of a beam";
+    doing_ = inBeam ? "stepping out of a beam" : "stepping out from under a shell";
     for (const float margin : {kBeamMargin + kBesideBeam, kBeamMargin})
         for (float away = 1; away <= 8; away += 1)
             for (float angle = 0; angle < 360; angle += 30)
                 if (const Vec3 spot =
                         hero + Vec3(std::sin(glm::radians(angle)), 0, std::cos(glm::radians(angle))) * away;
-                    !burns(spot, margin)) {
+                    !burns(spot, margin) && !falls(spot)) {
                     Steer(spot, kTurnSeconds);
                     return true;
                 }
