@@ -54,7 +54,13 @@ def spawn_points(context, room):
     level, rank = room["level"], context.enum("EnemyType")
     pack_level = room.get("pack_level", level)
     pack = [(enemy, "def", pack_level) for enemy, count in room.get("pack", {}).items() for _ in range(count)]
-    leaders = [(enemy, "boss", room.get("boss_level", level)) for enemy in room.get("bosses", [])]
+    bosses = room.get("bosses", [])
+    boss_levels = room.get("boss_level", level)
+    if not isinstance(boss_levels, list):
+        boss_levels = [boss_levels] * len(bosses)
+    elif len(boss_levels) != len(bosses):
+        raise BakeError(f"room {room['id']}: boss_level names {len(boss_levels)} levels for {len(bosses)} bosses")
+    leaders = [(enemy, "boss", boss_level) for enemy, boss_level in zip(bosses, boss_levels)]
     leaders += [(enemy, "elite", room.get("elite_level", max(level - 1, 1))) for enemy in room.get("elites", [])]
     return [
         {"monsterID": enemy, "monsterLevel": level, "monsterType": rank[kind], "spwanPosition": vector(*place)}

@@ -38,6 +38,10 @@ class Spawns(unittest.TestCase):
         self.assertEqual(ranks({**room, "elite_level": 5}), [(2, 5), (1, 5), (0, 5), (0, 5)])
         self.assertEqual(ranks({**room, "boss_level": 3}), [(2, 3), (1, 4), (0, 5), (0, 5)])
         self.assertEqual(ranks({**room, "pack_level": 4}), [(2, 5), (1, 4), (0, 4), (0, 4)])
+        two = {**room, "bosses": [8, 6], "boss_level": [4, 3]}
+        self.assertEqual(ranks(two), [(2, 4), (2, 3), (1, 4), (0, 5), (0, 5)])
+        with self.assertRaises(enemies.BakeError):
+            ranks({**two, "boss_level": [4]})
 
     def test_leaders_stand_in_the_middle_or_about_the_place_that_a_room_names(self):
         from tables import enemies
