@@ -1,6 +1,9 @@
 #include "tests/world/story_test.h"
 
+#include <limits>
+
 #include "combat/control/camera_fllow.h"
+#include "combat/enemy/enemy.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/model.h"
 #include "engine/render/camera.h"
@@ -221,7 +224,7 @@ TEST_F(UnlockSceneTest, TheEndingPlaysOnceBothGuardsHaveFallen) {
     EXPECT_FALSE(Room(11).Find("Ending/Seal")->Active());
 }
 
-TEST_F(UnlockSceneTest, TheEndingWaitsWhileAGuardIsBack) {
+TEST_F(UnlockSceneTest, TheEndingWaitsWhileAGuardIsBackAndPlaysWhenTheLastFallsBesideHer) {
     Prepare([] {
         SetInfo::SetBossKillTime(1101010, 1);
         SetInfo::SetBossKillTime(1101016, 1);
@@ -233,6 +236,12 @@ TEST_F(UnlockSceneTest, TheEndingWaitsWhileAGuardIsBack) {
     ASSERT_TRUE(WalkTo(princess + Vec3(8, 0, -3)) && WalkTo(princess + Vec3(2, 0, 0)));
     EXPECT_TRUE(stage::LivingEnemy(11, 0) && stage::LivingEnemy(11, 1));
     EXPECT_FALSE(WaitUntil(Talking, 2)) << "they are back";
+    // Felled where they stand, with him already in her trigger: no step in or out brings the talk.
+    for (int point : {0, 1})
+        for (int blow = 0; blow < 10 && stage::LivingEnemy(11, point); ++blow)
+            stage::LivingEnemy(11, point)->Get<Enemy>()->TakeDamage(std::numeric_limits<int>::max(), false);
+    ASSERT_FALSE(stage::LivingEnemy(11, 0) || stage::LivingEnemy(11, 1));
+    EXPECT_TRUE(WaitUntil(Talking, 3));
 }
 
 using DialogTest = StoryTest;

@@ -22,18 +22,26 @@ ENGINE_COMPONENT(EndStory);
 
 void EndStory::UpdateSeal() {
     Owner().Child(1).Active(!GuardsWereBeaten());
+    // The last guard may fall beside her, within the trigger that he has already entered.
+    if (heroWaits_ && !playing_ && GuardsWereBeaten() && StartStory()) heroWaits_ = false;
 }
 
 void EndStory::OnContactEnter(Collider& other) {
-    if (!playing_ && stage::IsHero(other) && GuardsWereBeaten()) StartStory();
+    if (!stage::IsHero(other) || playing_) return;
+    heroWaits_ = !GuardsWereBeaten() || !StartStory();
 }
 
-void EndStory::StartStory() {
+void EndStory::OnContactLeave(Collider& other) {
+    if (stage::IsHero(other)) heroWaits_ = false;
+}
+
+bool EndStory::StartStory() {
     for (int point = 0; point < int(kGuards.size()); ++point)
-        if (stage::LivingEnemy(kRoom, point)) return;
+        if (stage::LivingEnemy(kRoom, point)) return false;
     playing_ = true;
     Joystick::ActiveJoystick(false);
     StartRoutine(&EndStory::MoveAnim);
+    return true;
 }
 
 Routine EndStory::MoveAnim() {
