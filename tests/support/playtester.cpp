@@ -10,6 +10,7 @@
 #include "combat/enemy/enemy.h"
 #include "combat/enemy_attacks/enemy_bullet_drop.h"
 #include "combat/enemy_attacks/enemy_bullet_laser.h"
+#include "combat/enemy_attacks/enemy_bullet_thorn.h"
 #include "combat/hero/player_controller.h"
 #include "combat/hero/player_message.h"
 #include "combat/spawning/enemy_manager.h"
@@ -115,10 +116,22 @@ RoomModel& RoomAt(int id) {
     return *MapManager::instance->rooms.at(id);
 }
 /// Whether a point lies on a beam's line, or within a step of it.
-bool InBeam(const EnemyBulletLaser& beam, Vec3 point, float margin = kBeamMargin) {
-    const BoxCollider& box = *beam.boxCollider;
+bool InBox(const BoxCollider& box, Vec3 point, float margin) {
     const Vec3 local = box.Owner().ToLocal(point) - box.Centre(), half = box.Size() * 0.5f;
     return std::abs(local.x) < half.x + margin && std::abs(local.z) < half.z + margin;
+}
+bool InBeam(const EnemyBulletLaser& beam, Vec3 point, float margin = kBeamMargin) {
+    return InBox(*beam.boxCollider, point, margin);
+}
+/// Whether a point lies on the lane of a row of thorns, or within `margin` of it.
+bool InLane(const EnemyBulletThorn& row, Vec3 point, float margin = kBeamMargin) {
+    return std::ranges::any_of(row.gos,
+                               [&](const Ref<BoxCollider>& thorn) { return thorn && InBox(*thorn, point, margin); });
+}
+/// A row of thorns is marked, then shoots up and sinks again.
+bool Rising(const EnemyBulletThorn& row) {
+    return (row.ring && row.ring->ActiveInScene()) ||
+           std::ranges::any_of(row.gos, [](const Ref<BoxCollider>& thorn) { return thorn && thorn->Enabled(); });
 }
 /// How near the path from `a` to `b` passes `point`, on the ground.
 float FlatFromPath(Vec3 a, Vec3 b, Vec3 point) {
@@ -595,21 +608,26 @@ bool Playtester::Dismiss() {
 }
 
 bool Playtester::Dodge() {
-    // A beam burns where its warning line lies, over and over while he stays. In one, or in the marked circle where a
-    // shell is about to fall, he steps out to the nearest place that every line clears by a step and every circle by
-    // a little; beside a beam, he stands till it has burnt out, throwing all the while, for his way to the fight
-    // might cross it.
+    // A beam burns where its warning line lies, over and over while he stays, and a row of thorns shoots up along its
+    // marked lane; both count as beams here. In one, or in the marked circle where a shell is about to fall, he steps
+    // out to the nearest place that every line clears by a step and every circle by a little; beside a beam, he
+    // stands till it has burnt out, throwing all the while, for his way to the fight might cross it.
     std::vector<Ref<EnemyBulletLaser>> beams;
     for (const Ref<EnemyBulletLaser>& beam : SceneRoot().GetAllInChildren<EnemyBulletLaser>())
         if (beam->boxCollider &&
             ((beam->line && beam->line->ActiveInScene()) || (beam->laser && beam->laser->ActiveInScene())))
             beams.push_back(beam);
+    std::vector<Ref<EnemyBulletThorn>> lanes;
+    for (const Ref<EnemyBulletThorn>& row : SceneRoot().GetAllInChildren<EnemyBulletThorn>())
+        if (Rising(*row)) lanes.push_back(row);
     std::vector<std::pair<Vec3, float>> shells;
     for (const Ref<EnemyBulletDrop>& shell : SceneRoot().GetAllInChildren<EnemyBulletDrop>())
         if (shell->ring && shell->ring->ActiveInScene()) shells.emplace_back(shell->ring->Position(), shell->HitRange);
     const auto burns = [&](Vec3 point, float margin) {
         return std::ranges::any_of(beams,
-                                   [&](const Ref<EnemyBulletLaser>& beam) { return InBeam(*beam, point, margin); });
+                                   [&](const Ref<EnemyBulletLaser>& beam) { return InBeam(*beam, point, margin); }) ||
+               std::ranges::any_of(lanes,
+                                   [&](const Ref<EnemyBulletThorn>& row) { return InLane(*row, point, margin); });
     };
     const auto falls = [&](Vec3 point) {
         return std::ranges::any_of(
