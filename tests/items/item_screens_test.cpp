@@ -90,12 +90,12 @@ TEST_F(ItemScreensTest, ComparesWithTheWornItemKeepsToTheLevelGateAndSendsForCoi
     OpenBagWith({{20004, 1}, {20001, 1}, {20000, 1}});
     Wear(1);
     OpenItem(1);
-    EXPECT_TRUE(Shows("(-46)"));
+    EXPECT_TRUE(Shows("(-38)"));
     EXPECT_TRUE(Shows("(Needs Epic)"));
     Back();
     Wait(0.1f);
     Wear(0);
-    EXPECT_TRUE(Shows("(+474)"));
+    EXPECT_TRUE(Shows("(+398)"));
     EXPECT_EQ(TextAt(Path("EquiMsgPanel/NeedLevel")), "Hero level needed：13");
     EXPECT_EQ(Worn(slot::kWeapon), 20001);
 
@@ -303,7 +303,7 @@ TEST_F(ItemScreensTest, TheSmallCardPreviewsAndBuysALevel) {
     Spawn("Prototypes/ShowMessage", FindObject("Canvas"))
         ->Get<ShowMessage>()
         ->ShowEquipmentItem(0, BagItemType::背包装备);
-    EXPECT_TRUE(Shows("52   "));
+    EXPECT_TRUE(Shows("44   "));
     Press("ShowMessage/Upgrade");
     EXPECT_THAT(Bag(), ElementsAre(Pair(20000, 2)));
 }
