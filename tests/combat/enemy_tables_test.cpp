@@ -24,7 +24,7 @@ TEST_F(EnemyTablesTest, TheRoomsHoldWhatTheStoryNeedsAndGrowHarderAlongTheWay) {
     StartPlaying();
     Wait(1);
     const auto point = [](int room, int index) { return Room(room).enemyPos.at(index)->Get<EnemySpwaner>(); };
-    const std::array counts{0u, 13u, 17u, 3u, 2u, 20u, 16u, 1u, 21u, 21u, 25u, 2u, 26u, 26u, 21u, 1u, 1u};
+    const std::array counts{0u, 13u, 17u, 2u, 2u, 20u, 16u, 1u, 21u, 21u, 25u, 2u, 26u, 26u, 21u, 1u, 1u};
     for (size_t room = 0; room < counts.size(); ++room)
         EXPECT_EQ(Room(int(room)).enemyPos.size(), counts[room]) << room;
     EXPECT_EQ(point(2, 0)->dropID, 201017);

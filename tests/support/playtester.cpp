@@ -91,6 +91,7 @@ constexpr double kWalkSeconds = 600;
 constexpr double kShyingSeconds = 1800;
 /// He looks at his skills and bag at least this often.
 constexpr double kShopSeconds = 120;
+constexpr int64_t kShopCoins = 500;
 /// The ending plays in the princess's room once both these guards lie defeated.
 constexpr int kGuards[] = {1101010, 1101016};
 constexpr float kNearPrincess = 10;
@@ -272,12 +273,14 @@ std::string Playtester::Table(const std::vector<Arrival>& arrivals) {
     const auto shown = [](double value, const char* format) {
         return value < 0 ? std::string("-") : fmt::format(fmt::runtime(format), value);
     };
-    std::string table = " room  minutes  level  deaths      coins   attack   health  volleys  boss s\n";
+    std::string table = " room  minutes  level  deaths      coins   attack   health  weapon  volleys  boss s\n";
     for (const Arrival& arrival : arrivals)
-        table += fmt::format("{:5}  {:7.1f}  {:5}  {:6}  {:9}  {:7}  {:7}  {:>7}  {:>6}\n", arrival.room,
-                             arrival.seconds / 60, arrival.level, arrival.deaths, arrival.coins, arrival.attack,
-                             arrival.health, shown(arrival.volleys, "{:.0f}"),
-                             arrival.bossLost ? "lost" : shown(arrival.bossSeconds, "{:.0f}"));
+        table += fmt::format(
+            "{:5}  {:7.1f}  {:5}  {:6}  {:9}  {:7}  {:7}  {:>6}  {:>7}  {:>6}\n", arrival.room, arrival.seconds / 60,
+            arrival.level, arrival.deaths, arrival.coins, arrival.attack, arrival.health,
+            arrival.weaponQuality < 0 ? std::string("-")
+                                      : fmt::format("{}+{}", arrival.weaponQuality + 1, arrival.weaponLevel),
+            shown(arrival.volleys, "{:.0f}"), arrival.bossLost ? "lost" : shown(arrival.bossSeconds, "{:.0f}"));
     return table;
 }
 
@@ -377,6 +380,8 @@ void Playtester::Note() {
     if (Flat(RoomAt(room).Position(), Hero().Position()) < kInRoom && ArrivedAt(room) < 0) {
         arrivals_.push_back({room, Seconds(), SetInfo::PlayerLevel() + 1, deaths_, SetInfo::Coin_Count(),
                              int64_t(PlayerMessage::Attack()), PlayerMessage::HP_Max()});
+        if (const OwnedItem& weapon = EquipmentManager::equipmentInClothing.at(0))
+            arrivals_.back().weaponQuality = int(weapon->quality), arrivals_.back().weaponLevel = weapon->level;
         normal_ = {};
         if (onLeaderRoom && (Has(room, EnemyType::boss) || Has(room, EnemyType::elite)))
             onLeaderRoom(room, Has(room, EnemyType::boss));
@@ -724,7 +729,11 @@ std::optional<Vec3> Playtester::RestingSpot(const Door& door) const {
 }
 
 bool Playtester::Shop() {
-    if (SetInfo::PlayerLevel() == shopLevel_ && Seconds() - lastShop_ < kShopSeconds) return false;
+    // At each level, every two minutes, and when a chest or a boss has brought him half as many coins again as he
+    // had: a fight on arrival should not find the coins for his upgrades still in his purse.
+    if (SetInfo::PlayerLevel() == shopLevel_ && Seconds() - lastShop_ < kShopSeconds &&
+        SetInfo::Coin_Count() < shopCoins_ + shopCoins_ / 2 + kShopCoins)
+        return false;
     shopLevel_ = SetInfo::PlayerLevel();
     lastShop_ = Seconds();
     doing_ = "looking at skills and bag";
@@ -740,6 +749,7 @@ bool Playtester::Shop() {
         drive_.Key("back");
         drive_.Wait(0.3f);
     }
+    shopCoins_ = SetInfo::Coin_Count();
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
         int level = 0;       ///< As shown.
         int deaths = 0;      ///< Until then.
         int64_t coins = 0;
-        int64_t attack = 0, health = 0;  ///< The hero's, then.
+        int64_t attack = 0, health = 0;           ///< The hero's, then.
+        int weaponQuality = -1, weaponLevel = 0;  ///< Of the weapon he wore, quality 0 being white; -1 for none.
         /// The first ordinary enemy he fought there: the volleys of his blades that hurt it before it fell (a volley
         /// is a throw, the blades that set out in one frame, or a round of the blades that orbit him, so a flight or a
         /// rest, the pets and poison count for nothing). Negative where the room has none, or he has not yet felled
@@ -194,6 +195,7 @@ private:
     std::map<int, double> setbacks_;
     std::pair<int, int> fled_{-1, 0};
     int shopLevel_ = -1;
+    int64_t shopCoins_ = 0;                  ///< What he kept after his last look at skills and bag.
     int64_t wheelPrice_ = 0;                 ///< As the wheel last showed it.
     int64_t boxPrice_ = 0;                   ///< A small box's, as the boxes' keeper last showed it.
     std::pair<int, double> visited_{-1, 0};  ///< The task that sent him to a keeper, and since when.

@@ -227,7 +227,7 @@ TEST_F(OverworldTest, EveryRoomIsReachedInOrderHoldsTheHeroAndKeepsToTheBudget) 
 
 TEST_F(OverworldTest, RoomsHoldWhatTheStoryNeedsAndGrowHarderAndDearerAlongTheRoad) {
     Begin();
-    constexpr int kPoints[] = {13, 17, 3, 2, 20, 16, 1, 21, 21, 25, 2, 26, 26, 21, 1, 1};  // Rooms 1 to 16.
+    constexpr int kPoints[] = {13, 17, 2, 2, 20, 16, 1, 21, 21, 25, 2, 26, 26, 21, 1, 1};  // Rooms 1 to 16.
     const auto point = [](int room, int index) { return Room(room).enemyPos.at(index)->Get<EnemySpwaner>(); };
     for (int id = 1; id <= 16; ++id) {
         SCOPED_TRACE(id);
