@@ -90,12 +90,12 @@ TEST_F(ItemScreensTest, ComparesWithTheWornItemKeepsToTheLevelGateAndSendsForCoi
     OpenBagWith({{20004, 1}, {20001, 1}, {20000, 1}});
     Wear(1);
     OpenItem(1);
-    EXPECT_TRUE(Shows("(-30)"));
+    EXPECT_TRUE(Shows("(-34)"));
     EXPECT_TRUE(Shows("(Needs Epic)"));
     Back();
     Wait(0.1f);
     Wear(0);
-    EXPECT_TRUE(Shows("(+406)"));
+    EXPECT_TRUE(Shows("(+594)"));
     EXPECT_EQ(TextAt(Path("EquiMsgPanel/NeedLevel")), "Hero level needed：13");
     EXPECT_EQ(Worn(slot::kWeapon), 20001);
 

@@ -322,7 +322,9 @@ void Playtester::Watch() {
         // volley and pause is seen.
         watch_->Add<FrameWatch>()->onFrame = [this] {
             if (std::getenv("TALVOR_PLAYER_TRACE")) WatchHarm();
-            if (normal_.foe)
+            // So is a new room until its first enemy is hurt, so that the blow is seen with the blades beside it.
+            if (normal_.foe || (!arrivals_.empty() && arrivals_.back().room != 0 && arrivals_.back().volleys < 0 &&
+                                RoomOfHero() == arrivals_.back().room))
                 Measure();
             else if (!fights_.empty())
                 WatchBosses();
@@ -484,28 +486,38 @@ void Playtester::Measure() {
     Arrival& arrival = arrivals_.back();
     const auto dead = [](const Ref<Object>& foe) { return !foe || !foe->Get<Enemy>() || foe->Get<Enemy>()->isDie; };
     if (normal_.foe) {
-        if (dead(normal_.foe)) {
-            arrival.volleys = std::exchange(normal_, {}).volleys;
-            if (std::getenv("TALVOR_PLAYER_TRACE"))
-                std::fprintf(stderr, "%7.1f room %d's first enemy fell to %d volleys\n", Seconds(), arrival.room,
-                             arrival.volleys);
-        } else {
-            // Only his blades' blows count: the pets' shots, poison and the skills hurt it too.
-            const int64_t health = normal_.foe->Get<Enemy>()->curryHP;
-            const std::set<int> struck = throwsAt(*normal_.foe);
+        const Ref<Enemy> foe = normal_.foe ? normal_.foe->Get<Enemy>() : Ref<Enemy>();
+        const int64_t health = foe ? std::max<int64_t>(foe->curryHP, 0) : 0;
+        // Only his blades' blows count: the pets' shots, poison and the skills hurt it too. The blow that fells it
+        // counts like any other, if the enemy is still there to be seen beside the blade.
+        const std::set<int> struck = normal_.foe ? throwsAt(*normal_.foe) : std::set<int>{};
+        if (health > normal_.health && !dead(normal_.foe)) {
             // Left behind, it went back to its place whole: the next one he hurts in the room is the first fight.
-            if (health > normal_.health) {
-                if (std::getenv("TALVOR_PLAYER_TRACE"))
-                    std::fprintf(stderr, "%7.1f room %d's first enemy came back whole after %d volleys\n", Seconds(),
-                                 arrival.room, normal_.volleys);
-                normal_ = {};
-            } else if (health < std::exchange(normal_.health, health) && !struck.empty()) {
+            if (std::getenv("TALVOR_PLAYER_TRACE"))
+                std::fprintf(stderr, "%7.1f room %d's first enemy came back whole after %d volleys\n", Seconds(),
+                             arrival.room, normal_.volleys);
+            normal_ = {};
+        } else if (const int64_t harm = std::exchange(normal_.health, health) - health; harm > 0) {
+            if (struck.empty()) {
+                normal_.otherHarm += harm;
+            } else {
+                normal_.bladeHarm += harm;
                 if (orbiting > 0)
                     normal_.volleys = int((++normal_.strikes + orbiting - 1) / orbiting);
                 else if (std::ranges::any_of(struck, [&](int flight) { return !normal_.flights.contains(flight); }))
                     ++normal_.volleys;
                 normal_.flights.insert(struck.begin(), struck.end());
             }
+        }
+        if (normal_.foe && dead(normal_.foe)) {
+            // One that the others felled before his blades touched it tells nothing: the next one counts.
+            const Trial trial = std::exchange(normal_, {});
+            if (trial.volleys > 0) arrival.volleys = trial.volleys;
+            if (std::getenv("TALVOR_PLAYER_TRACE"))
+                std::fprintf(stderr,
+                             "%7.1f room %d's first enemy fell to %d volleys, which took %ld of its %ld hit points\n",
+                             Seconds(), arrival.room, trial.volleys, long(trial.bladeHarm),
+                             long(trial.bladeHarm + trial.otherHarm));
         }
     }
     WatchBosses();
@@ -516,11 +528,16 @@ void Playtester::Measure() {
         if (!foe || foe->isDie || foe->curryHP >= foe->hp || foe->GetEnemyType() != EnemyType::def ||
             RoomOfPoint(foe->startpos) != arrival.room)
             continue;
-        // The throw that hurt it, or any in flight if none is beside it.
+        // The throw that hurt it, if one is beside it; else a pet or a skill did.
         std::set<int> flights = throwsAt(*body);
-        if (flights.empty())
-            for (const Blade& blade : blades_) flights.insert(blade.flight);
-        normal_ = {Ref<Object>(*body), 1, Seconds(), foe->curryHP, 0, std::move(flights)};
+        const int64_t harm = foe->hp - foe->curryHP;
+        normal_ = {.foe = Ref<Object>(*body), .since = Seconds(), .health = foe->curryHP};
+        if (flights.empty()) {
+            normal_.otherHarm = harm;
+        } else {
+            normal_.volleys = 1, normal_.strikes = orbiting > 0 ? 1 : 0, normal_.bladeHarm = harm;
+            normal_.flights = std::move(flights);
+        }
         break;
     }
 }

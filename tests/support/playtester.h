@@ -148,6 +148,8 @@ private:
         int64_t health = 0;     ///< The foe's, as last seen.
         int strikes = 0;        ///< By the blades that orbit him.
         std::set<int> flights;  ///< The throws whose blades have struck it.
+        int64_t bladeHarm = 0;  ///< The hit points that his blades took.
+        int64_t otherHarm = 0;  ///< Those that his pets, poison and skills took.
     };
     /// A blade in flight, the throw it set out in, and where it is.
     struct Blade {
