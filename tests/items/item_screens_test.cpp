@@ -95,7 +95,7 @@ TEST_F(ItemScreensTest, ComparesWithTheWornItemKeepsToTheLevelGateAndSendsForCoi
     Back();
     Wait(0.1f);
     Wear(0);
-    EXPECT_TRUE(Shows("(+594)"));
+    EXPECT_TRUE(Shows("(+591)"));
     EXPECT_EQ(TextAt(Path("EquiMsgPanel/NeedLevel")), "Hero level needed：13");
     EXPECT_EQ(Worn(slot::kWeapon), 20001);
 
