@@ -491,8 +491,11 @@ void Playtester::Measure() {
         // Only his blades' blows count: the pets' shots, poison and the skills hurt it too. The blow that fells it
         // counts like any other, if the enemy is still there to be seen beside the blade.
         const std::set<int> struck = normal_.foe ? throwsAt(*normal_.foe) : std::set<int>{};
-        if (health > normal_.health && !dead(normal_.foe)) {
-            // Left behind, it went back to its place whole: the next one he hurts in the room is the first fight.
+        // Left behind, it went back to its place whole, or, when he went far, to the pool, which may hand the body on
+        // to an enemy of another room: either way the next one he hurts in the room is the first fight.
+        const bool elsewhere = foe && (!normal_.foe->ActiveInScene() || foe->hp != normal_.full ||
+                                       RoomOfPoint(foe->startpos) != normal_.room);
+        if ((health > normal_.health || elsewhere) && !dead(normal_.foe)) {
             if (std::getenv("TALVOR_PLAYER_TRACE"))
                 std::fprintf(stderr, "%7.1f room %d's first enemy came back whole after %d volleys\n", Seconds(),
                              arrival.room, normal_.volleys);
@@ -531,7 +534,11 @@ void Playtester::Measure() {
         // The throw that hurt it, if one is beside it; else a pet or a skill did.
         std::set<int> flights = throwsAt(*body);
         const int64_t harm = foe->hp - foe->curryHP;
-        normal_ = {.foe = Ref<Object>(*body), .since = Seconds(), .health = foe->curryHP};
+        normal_ = {.foe = Ref<Object>(*body),
+                   .since = Seconds(),
+                   .health = foe->curryHP,
+                   .full = foe->hp,
+                   .room = arrival.room};
         if (flights.empty()) {
             normal_.otherHarm = harm;
         } else {

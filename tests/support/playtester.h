@@ -145,7 +145,9 @@ private:
         Ref<Object> foe;
         int volleys = 0;
         double since = 0;
-        int64_t health = 0;     ///< The foe's, as last seen.
+        int64_t health = 0;  ///< The foe's, as last seen.
+        int64_t full = 0;    ///< Its full health, and the room it stands in: the pool hands its body on.
+        int room = -1;
         int strikes = 0;        ///< By the blades that orbit him.
         std::set<int> flights;  ///< The throws whose blades have struck it.
         int64_t bladeHarm = 0;  ///< The hit points that his blades took.
