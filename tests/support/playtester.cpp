@@ -322,9 +322,9 @@ void Playtester::Watch() {
         // volley and pause is seen.
         watch_->Add<FrameWatch>()->onFrame = [this] {
             if (std::getenv("TALVOR_PLAYER_TRACE")) WatchHarm();
-            // So is a new room until its first enemy is hurt, so that the blow is seen with the blades beside it.
-            if (normal_.foe || (!arrivals_.empty() && arrivals_.back().room != 0 && arrivals_.back().volleys < 0 &&
-                                RoomOfHero() == arrivals_.back().room))
+            // So is a room whose first enemy is still to be counted, while he stands in it, so that the blow is seen
+            // with the blades beside it.
+            if (normal_.foe || Counting(true))
                 Measure();
             else if (!fights_.empty())
                 WatchBosses();
@@ -482,15 +482,13 @@ void Playtester::Measure() {
             if (Flat(blade.at, foe.Position()) < kBladeReach) near.insert(blade.flight);
         return near;
     };
-    if (arrivals_.empty() || arrivals_.back().room == 0) return;
-    Arrival& arrival = arrivals_.back();
     const auto dead = [](const Ref<Object>& foe) { return !foe || !foe->Get<Enemy>() || foe->Get<Enemy>()->isDie; };
     if (normal_.foe) {
         const Ref<Enemy> foe = normal_.foe ? normal_.foe->Get<Enemy>() : Ref<Enemy>();
         const int64_t health = foe ? std::max<int64_t>(foe->curryHP, 0) : 0;
         // Only his blades' blows count: the pets' shots, poison and the skills hurt it too. The blow that fells it
         // counts like any other, if the enemy is still there to be seen beside the blade.
-        const std::set<int> struck = normal_.foe ? throwsAt(*normal_.foe) : std::set<int>{};
+        const std::set<int> struck = throwsAt(*normal_.foe);
         // Left behind, it went back to its place whole, or, when he went far, to the pool, which may hand the body on
         // to an enemy of another room: either way the next one he hurts in the room is the first fight.
         const bool elsewhere = foe && (!normal_.foe->ActiveInScene() || foe->hp != normal_.full ||
@@ -498,7 +496,7 @@ void Playtester::Measure() {
         if ((health > normal_.health || elsewhere) && !dead(normal_.foe)) {
             if (std::getenv("TALVOR_PLAYER_TRACE"))
                 std::fprintf(stderr, "%7.1f room %d's first enemy came back whole after %d volleys\n", Seconds(),
-                             arrival.room, normal_.volleys);
+                             normal_.room, normal_.volleys);
             normal_ = {};
         } else if (const int64_t harm = std::exchange(normal_.health, health) - health; harm > 0) {
             if (struck.empty()) {
@@ -513,23 +511,26 @@ void Playtester::Measure() {
             }
         }
         if (normal_.foe && dead(normal_.foe)) {
-            // One that the others felled before his blades touched it tells nothing: the next one counts.
+            // One that the others felled, or mostly felled, tells little of his blades: the next one counts.
             const Trial trial = std::exchange(normal_, {});
-            if (trial.volleys > 0) arrival.volleys = trial.volleys;
+            const auto arrival = std::ranges::find(arrivals_, trial.room, &Arrival::room);
+            if (arrival != arrivals_.end() && trial.volleys > 0 && trial.bladeHarm >= trial.otherHarm)
+                arrival->volleys = trial.volleys;
             if (std::getenv("TALVOR_PLAYER_TRACE"))
                 std::fprintf(stderr,
                              "%7.1f room %d's first enemy fell to %d volleys, which took %ld of its %ld hit points\n",
-                             Seconds(), arrival.room, trial.volleys, long(trial.bladeHarm),
+                             Seconds(), trial.room, trial.volleys, long(trial.bladeHarm),
                              long(trial.bladeHarm + trial.otherHarm));
         }
     }
     WatchBosses();
-    // The first ordinary enemy that he has hurt in the room he arrived at last.
-    if (normal_.foe || arrival.volleys >= 0) return;
+    // The first ordinary enemy that he has hurt in the room.
+    const Arrival* arrival = normal_.foe ? nullptr : Counting(false);
+    if (!arrival) return;
     for (Object* body : AllWithTag("Enemy")) {
         const Ref<Enemy> foe = body->Get<Enemy>();
         if (!foe || foe->isDie || foe->curryHP >= foe->hp || foe->GetEnemyType() != EnemyType::def ||
-            RoomOfPoint(foe->startpos) != arrival.room)
+            RoomOfPoint(foe->startpos) != arrival->room)
             continue;
         // The throw that hurt it, if one is beside it; else a pet or a skill did.
         std::set<int> flights = throwsAt(*body);
@@ -538,7 +539,7 @@ void Playtester::Measure() {
                    .since = Seconds(),
                    .health = foe->curryHP,
                    .full = foe->hp,
-                   .room = arrival.room};
+                   .room = arrival->room};
         if (flights.empty()) {
             normal_.otherHarm = harm;
         } else {
@@ -547,6 +548,16 @@ void Playtester::Measure() {
         }
         break;
     }
+}
+
+Playtester::Arrival* Playtester::Counting(bool beside) {
+    if (arrivals_.empty()) return nullptr;
+    const auto unmeasured = [](const Arrival& arrival) { return arrival.room != 0 && arrival.volleys < 0; };
+    const int here = RoomOfHero();
+    if (const auto there = std::ranges::find(arrivals_, here, &Arrival::room);
+        there != arrivals_.end() && unmeasured(*there) && (&*there == &arrivals_.back() || Has(here, EnemyType::def)))
+        return &*there;
+    return !beside && unmeasured(arrivals_.back()) ? &arrivals_.back() : nullptr;
 }
 
 bool Playtester::Shy(int room) const {

@@ -134,6 +134,9 @@ private:
     static const RoomData* Bridge(int room);
     /// Whether one of the room's spawn points is of that rank.
     static bool Has(int room, EnemyType rank);
+    /// The arrival whose first ordinary enemy is still to be counted: that of the room where he stands, if it is the
+    /// newest or he left it before one was counted; else, unless `beside`, the newest room's.
+    Arrival* Counting(bool beside);
     int RoomOfHero() const;
     int RoomOfPoint(Vec3 point) const;
     int FarmingRoom() const;
