@@ -40,5 +40,22 @@ TEST_F(PanelStackTest, APanelClosesItselfFromUnderAnother) {
     EXPECT_THAT(Panels(), ElementsAre("GamePanel", "LevelUpPanel"));
 }
 
+TEST_F(PanelStackTest, TheHudComesBackUnderWhatOpenedWhileItWasAway) {
+    // As on a journey home from the sky: the stack is emptied, and an offer opens before the HUD is back.
+    while (Stack().StackCount() > 0) Stack().PopPanel();
+    Stack().PushPanel(UIPanelType::SetPanel);
+    Stack().PushPanel(UIPanelType::GamePanel);
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel", "SetPanel"));
+    const auto& drawn = Stack().CanvasTransform()->Children();
+    const auto place = [&](const Ref<BasePanel>& panel) {
+        return std::ranges::find(drawn, &panel->Owner()) - drawn.begin();
+    };
+    EXPECT_LT(place(Stack().Panels().front()), place(Stack().Top()));
+    Back();
+    Back();
+    EXPECT_THAT(Panels(), ElementsAre("GamePanel"));
+    EXPECT_TRUE(Stack().Top()->canvasGroup().takesInput);
+}
+
 }  // namespace
 }  // namespace talvor

@@ -52,6 +52,19 @@ void UIManager::PushPanel(UIPanelType panelType) {
     Ref<BasePanel> covered = Top();
     if (covered && covered->Owner().Name().find(NameOf(panelType)) != std::string::npos) return;
     Load<Template>(PathOf(panelType))->Root();  // A missing or broken template faults before anything is paused.
+    if (panelType == UIPanelType::GamePanel && covered) {
+        // The HUD comes back under whatever opened while it was away, such as an offer on the way home from the sky:
+        // on top, the back key would close it and leave that panel with nothing beneath.
+        const Object& lowest = (*std::ranges::find_if(panelStac, &Ref<BasePanel>::operator bool))->Owner();
+        const auto& children = CanvasTransform()->Children();
+        const auto at = std::ranges::find(children, &lowest) - children.begin();
+        Ref<BasePanel> hud = GetPanel(panelType);
+        panelStac.insert(panelStac.begin(), hud);
+        hud->OnEnter();
+        hud->Owner().SiblingIndex(int(at));
+        hud->OnPause();
+        return;
+    }
     if (covered)
         covered->OnPause();
     else if (!panelStac.empty())
